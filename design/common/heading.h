@@ -1,0 +1,38 @@
+#pragma once
+
+// How the listing of every design program begins.
+
+#include <span>
+#include <string_view>
+
+#include "exchange/title.h"
+#include "platform/listing.h"
+
+namespace morva::design {
+
+/// The number of the listing in the file-name prompt of every design program.
+inline constexpr int listing_unit = 2;
+
+/// The program's name between asterisks, and the sketch of its section, if it has one.
+struct Banner {
+  std::string_view line;
+  std::span<const std::string_view> sketch = {};
+  int blank_lines_after_sketch = 4;
+};
+
+void print_banner(Listing& out, const Banner& banner);
+
+/// The title between its underlines, and two empty lines.
+void print_title(Listing& out, const Title& title);
+
+/// The counts that the beam and brace programs echo from their design control record.
+struct BeamFamilyCounts {
+  int frames;           ///< NF
+  int stories;          ///< NS
+  int load_conditions;  ///< NLD
+  int combinations;     ///< NCOB
+};
+
+void print_counts(Listing& out, const BeamFamilyCounts& counts);
+
+}  // namespace morva::design

@@ -1,0 +1,49 @@
+#pragma once
+
+// The records by level that the concrete design programs share.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/common/bars.h"
+#include "platform/card_reader.h"
+
+namespace morva::design {
+
+/// The concrete and the bars of one level. Strengths in kgf/cm², lengths in cm, areas in cm².
+struct Material {
+  double concrete_strength;  ///< Fc
+  double steel_yield;        ///< Fy
+  double tie_yield;          ///< Fyv
+  double steel_modulus;      ///< Es
+  int main_bar;              ///< MAIN
+  int tie_bar;               ///< TIE, or STIRR in a beam
+  double cover;              ///< BAR-COV
+  double main_bar_area;
+  double tie_area;  ///< Of two legs.
+};
+
+/// Where the families' material records differ.
+struct MaterialRules {
+  BarTable bars;
+  Range main_bars;
+  Range tie_bars;
+  std::string_view tie_item;     ///< "TIE" or "STIRR"
+  std::string_view repeat_item;  ///< "N" or "NREP"
+};
+
+/// A material record, which serves its own level and `repeats` levels above it.
+struct MaterialRecord {
+  Material material;
+  int repeats;
+  Place place;
+};
+
+[[nodiscard]] MaterialRecord read_material(CardReader& cards, const MaterialRules& rules,
+                                           int most_repeats);
+
+/// Labels of 5 characters, twelve to a line, level 1 first. Takes one line even for no level.
+[[nodiscard]] std::vector<std::string> read_level_labels(CardReader& cards, int level_count);
+
+}  // namespace morva::design
