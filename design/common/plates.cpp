@@ -94,4 +94,31 @@ PlateSection tee_shape(const ShapeSize& size) {
   return {b, d, {{tw, d - tf, (b - tw) / 2, 0}, {b, tf, 0, d - tf}}};
 }
 
+PlateSection cross_shape(const CrossSize& size) {
+  const auto [d, b, tw, main, side] = size;
+  const double main_x = (b - main.breadth) / 2;
+  const double side_y = (d - side.breadth) / 2;
+  const double half_web = (b - 2 * side.thickness - tw) / 2;
+  return {b,
+          d,
+          {{main.breadth, main.thickness, main_x, 0},
+           {main.breadth, main.thickness, main_x, d - main.thickness},
+           {tw, d - 2 * main.thickness, (b - tw) / 2, main.thickness},
+           {side.thickness, side.breadth, 0, side_y},
+           {side.thickness, side.breadth, b - side.thickness, side_y},
+           {half_web, tw, side.thickness, (d - tw) / 2},
+           {half_web, tw, (b + tw) / 2, (d - tw) / 2}}};
+}
+
+PlateSection tee_cross_shape(const TeeCrossSize& size) {
+  const auto [d, b, stem, web, offset, bottom, side] = size;
+  return {b,
+          d,
+          {{bottom.breadth, bottom.thickness, (b - bottom.breadth) / 2, 0},
+           {stem, size.stem_height(), (b - stem) / 2, bottom.thickness},
+           {b - 2 * side.thickness, web, side.thickness, d - web / 2 - offset},
+           {side.thickness, side.breadth, 0, d - side.breadth},
+           {side.thickness, side.breadth, b - side.thickness, d - side.breadth}}};
+}
+
 }  // namespace morva::design

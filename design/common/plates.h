@@ -61,4 +61,39 @@ struct ShapeSize {
 /// The flange at the top.
 [[nodiscard]] PlateSection tee_shape(const ShapeSize& size);
 
+struct Flange {
+  double breadth;
+  double thickness;
+
+  [[nodiscard]] double area() const { return breadth * thickness; }
+};
+
+/// Two H shapes whose webs cross at their middles.
+struct CrossSize {
+  double depth;
+  double width;
+  double web;          ///< Thickness of both webs.
+  Flange main_flange;  ///< At each end of D.
+  Flange side_flange;  ///< At each end of B.
+};
+
+[[nodiscard]] PlateSection cross_shape(const CrossSize& size);
+
+/// An H that lies along B at the top, on the stem of a tee.
+struct TeeCrossSize {
+  double depth;
+  double width;
+  double stem;             ///< Thickness.
+  double crossing_web;     ///< Thickness of the web of the H.
+  double crossing_offset;  ///< From the top face to the middle of that web.
+  Flange bottom_flange;
+  Flange side_flange;  ///< At each end of B, flush with the top face.
+
+  [[nodiscard]] double stem_height() const {
+    return depth - crossing_web / 2 - bottom_flange.thickness - crossing_offset;
+  }
+};
+
+[[nodiscard]] PlateSection tee_cross_shape(const TeeCrossSize& size);
+
 }  // namespace morva::design

@@ -51,14 +51,22 @@ std::pair<double, BendingProperties> integrate(const PlateSection& section) {
 }
 
 TEST(Plates, AgreeWithDirectIntegration) {
+  std::vector sections{cross_shape({50, 40, 1, {20, 2}, {15, 1.5}}),
+                       tee_cross_shape({50, 40, 1, 1.5, 8, {20, 2}, {16, 2.5}})};
   for (const auto shape : {h_shape, channel_shape, box_shape, angle_shape, tee_shape}) {
-    const auto section = shape({.depth = 40, .width = 20, .web = 1, .flange = 2});
+    sections.push_back(shape({.depth = 40, .width = 20, .web = 1, .flange = 2}));
+  }
+  for (const auto& section : sections) {
     const auto found = section.properties();
     const auto [area, expected] = integrate(section);
     EXPECT_DOUBLE_EQ(found.area, area);
     EXPECT_NEAR(found.over_depth.centroid, expected.centroid, 1e-9);
     EXPECT_NEAR(found.over_depth.inertia, expected.inertia, 0.5);
     EXPECT_NEAR(found.over_depth.plastic_modulus, expected.plastic_modulus, 0.01);
+
+    PlateSection transposed{section.depth, section.width, {}};
+    for (const auto& p : section.plates) transposed.plates.push_back({p.height, p.width, p.y, p.x});
+    EXPECT_NEAR(found.over_width.inertia, integrate(transposed).second.inertia, 0.5);
   }
 }
 
