@@ -2,6 +2,7 @@
 
 // Constants and conversions whose rounding shows in the listings.
 
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -14,6 +15,10 @@ constexpr double operator""_sp(long double decimal) { return static_cast<float>(
 
 [[nodiscard]] constexpr double square(double x) { return x * x; }
 [[nodiscard]] constexpr double cube(double x) { return x * x * x; }
+
+/// The larger of two results. Unlike `std::max` it keeps one that is not a number, so that an
+/// overflow stops the run when it is printed and cannot pass for a small value.
+[[nodiscard]] inline double larger(double a, double b) { return a < b || std::isnan(b) ? b : a; }
 
 /// Drops the fraction, toward zero. A value that no int holds gives the nearest one that does,
 /// which every range check refuses and every printed field shows as asterisks.

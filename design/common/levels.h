@@ -1,7 +1,8 @@
 #pragma once
 
-// The records by level that the concrete design programs share.
+// The records by level that the design programs share.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,5 +46,20 @@ struct MaterialRecord {
 
 /// Labels of 5 characters, twelve to a line, level 1 first. Takes one line even for no level.
 [[nodiscard]] std::vector<std::string> read_level_labels(CardReader& cards, int level_count);
+
+/// Fills the levels of one column or bay from records that run from the top down. `read` returns
+/// a pair: the value of a level, and NREP, the number of levels below that share it. Repeats beyond
+/// the base are dropped. The result has level 1 first.
+template <class Read>
+[[nodiscard]] auto read_from_top(int level_count, Read read) {
+  std::vector<decltype(read().first)> levels;
+  while (count_of(levels) < level_count) {
+    const auto [value, repeats] = read();
+    const int levels_below = level_count - count_of(levels) - 1;
+    levels.insert(levels.end(), 1 + std::clamp(repeats, 0, levels_below), value);
+  }
+  std::ranges::reverse(levels);
+  return levels;
+}
 
 }  // namespace morva::design
