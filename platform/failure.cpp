@@ -1,5 +1,7 @@
 #include "platform/failure.h"
 
+#include <cmath>
+
 namespace morva {
 namespace {
 
@@ -37,6 +39,11 @@ Failure arithmetic_error(std::string_view result) {
                       " is beyond the range of numbers; look for an input value that is far too "
                       "large or too small"),
                  {}, status);
+}
+
+double finite_result(double value, std::string_view result) {
+  if (!std::isfinite(value)) throw arithmetic_error(result);
+  return value;
 }
 
 Failure io_error(IoFault fault, std::string_view file, std::string_view message) {

@@ -38,6 +38,9 @@ class Failure : public std::runtime_error {
 /// A result is not a finite number; `result` says which.
 [[nodiscard]] Failure arithmetic_error(std::string_view result);
 
+/// The value, or the arithmetic error: for a result that a maximum or a comparison could hide.
+double finite_result(double value, std::string_view result);
+
 /// The number that a "run-time error" report shows.
 enum class IoFault {
   cannot_open = 1,
