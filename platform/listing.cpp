@@ -21,6 +21,12 @@ void Listing::blank_lines(int count) {
   for (int n = 0; n < count; ++n) end_line();
 }
 
+void Listing::lines(std::string_view text) {
+  if (text.empty()) return;
+  lines_ended_ += std::ranges::count(text, '\n');
+  line(text);
+}
+
 void Listing::flush() {
   stream_.write(buffer_.data(), static_cast<std::streamsize>(used_)).flush();
   used_ = 0;

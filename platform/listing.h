@@ -33,6 +33,9 @@ class Listing {
 
   void blank_lines(int count);
 
+  /// Prints a text whose lines have "\n" between them; an empty text prints nothing.
+  void lines(std::string_view text);
+
   /// Adds `field(value)` for each value and ends the line: `row(factors, F<7, 3>)`.
   template <class Values, class MakeField>
   void row(const Values& values, MakeField field) {
