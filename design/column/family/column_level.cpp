@@ -22,14 +22,6 @@ Forces combine(const Combination& combination, const ColumnLevel& column) {
   return factored;
 }
 
-bool has_room(const Section& section, double taken) {
-  return section.depth > taken && (section.is_circle() || section.width > taken);
-}
-
-double taken_from_a_side(const Section& section, Ductility ductility) {
-  return std::max(2 * section.bar_cover, ductility == Ductility::none ? 0 : outside_confining_ties);
-}
-
 }  // namespace
 
 double PlaneForces::larger_moment() const { return std::max(std::abs(bottom), std::abs(top)); }
@@ -39,14 +31,21 @@ Place ColumnLevel::place() const {
                     ", column line ", source.line, " (design column ", column, ")"));
 }
 
+void check_side(std::string_view item, double side, double bar_cover, Ductility ductility,
+                const Place& place) {
+  const double taken =
+      std::max(2 * bar_cover, ductility == Ductility::none ? 0 : outside_confining_ties);
+  if (side > taken) return;
+  place.refuse(item, side,
+               taken == outside_confining_ties
+                   ? std::string("above 9.6 cm in ductile design")
+                   : join("above ", taken, " cm, twice the distance to the bar centres"));
+}
+
 void check_section(const Section& section, Ductility ductility, const Place& place) {
-  const double taken = taken_from_a_side(section, ductility);
-  if (has_room(section, taken)) return;
-  const auto allowed = taken == outside_confining_ties
-                           ? std::string("above 9.6 cm in ductile design")
-                           : join("above ", taken, " cm, twice the distance to the bar centres");
-  if (section.depth <= taken) place.refuse("D (cm)", section.depth, allowed);
-  place.refuse("B (cm)", section.width, allowed);
+  check_side("D (cm)", section.depth, section.bar_cover, ductility, place);
+  if (!section.is_circle())
+    check_side("B (cm)", section.width, section.bar_cover, ductility, place);
 }
 
 void check_designable(const ColumnLevel& column, Ductility ductility) {

@@ -46,8 +46,12 @@ struct ColumnLevel {
   [[nodiscard]] Place place() const;
 };
 
-/// Refuses a section that has no room for its bars or, where `ductility` asks for them, for its
+/// Refuses a side that has no room for its bars or, where `ductility` asks for them, for its
 /// confining ties.
+void check_side(std::string_view item, double side, double bar_cover, Ductility ductility,
+                const Place& place);
+
+/// The same for the sides of a section.
 void check_section(const Section& section, Ductility ductility, const Place& place);
 
 /// The same for a column that is to be designed, which must have a height too.

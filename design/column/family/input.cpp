@@ -40,10 +40,7 @@ void read_materials(Run& run, std::vector<Level>& levels) {
 int read_frame(Run& run, Frame& frame, const std::vector<bool>& seen) {
   const auto& control = run.control;
   auto card = run.cards.next("COLUMN INDEX record");
-  const int given = card.integer("F NO");
-  if (given == 0 || !Range{-control.frame_count, control.frame_count}.contains(given)) {
-    card.refuse("F NO", given, join("1 to ", control.frame_count, ", negative for a Y frame"));
-  }
+  const int given = read_frame_number(card, "F NO", control);
   if (seen[std::abs(given) - 1]) card.refuse("F NO", given, "one record for each frame");
   frame.axis = given > 0 ? Axis::x : Axis::y;
 
@@ -157,6 +154,14 @@ Input read_input(Run& run) {
   read_column_index(run, input);
   read_loading(run, input);
   return input;
+}
+
+int read_frame_number(Card& card, std::string_view item, const Control& control) {
+  const int given = card.integer(item);
+  if (given == 0 || !Range{-control.frame_count, control.frame_count}.contains(given)) {
+    card.refuse(item, given, join("1 to ", control.frame_count, ", negative for a Y frame"));
+  }
+  return given;
 }
 
 ExtraLoad read_extra_load(Card& card, const Control& control) {

@@ -67,6 +67,9 @@ void read_loading(Run& run, Input& input);
 
 [[nodiscard]] Input read_input(Run& run);
 
+/// The number of a frame with its sign: positive along X, negative along Y.
+[[nodiscard]] int read_frame_number(Card& card, std::string_view item, const Control& control);
+
 /// The items DL and LL of a record of extra load.
 [[nodiscard]] ExtraLoad read_extra_load(Card& card, const Control& control);
 

@@ -3,6 +3,7 @@
 // The rules of strength that all concrete sections share. A relative force is a fraction of
 // fc' Ag, and a relative moment a fraction of fc' Ag times the depth.
 
+#include <algorithm>
 #include <span>
 
 #include "design/column/section/section.h"
@@ -43,6 +44,13 @@ struct StressLaw {
 
   /// How far from a neutral axis at depth `c` the steel yields.
   [[nodiscard]] double yield_distance(double c) const { return c * yield_strain / crushing_strain; }
+
+  /// The compression of a bar in units of fy, less that of the concrete which it takes the place
+  /// of.
+  [[nodiscard]] double bar_stress(double c, double bar_depth) const {
+    return std::clamp((c - bar_depth) / yield_distance(c), -1.0, 1.0) -
+           (bar_depth <= beta1 * c ? omega : 0);
+  }
 };
 
 /// The least eccentricity of an axial load, 1.52 cm + 0.03 h, as a fraction of the depth h.

@@ -19,12 +19,8 @@ struct RectangleModel {
   TrialStrength operator()(double c) const {
     const double block = std::min(law.beta1 * c, 1.0);
     const double arm = 0.5 * bar_spread;
-    const auto stress_at = [&](double depth) {
-      return std::clamp((c - depth) / law.yield_distance(c), -1.0, 1.0) -
-             (depth <= block ? law.omega : 0);
-    };
-    const double near = stress_at(0.5 - arm);
-    const double far = stress_at(0.5 + arm);
+    const double near = law.bar_stress(c, 0.5 - arm);
+    const double far = law.bar_stress(c, 0.5 + arm);
     const auto sides = SteelBand{0.5 - arm, 0.5 + arm, 0.5}.resultant(c, law);
 
     const double in_a_layer = 0.5 * block_stress * end_share;
