@@ -1,0 +1,6 @@
+#include "design/composite/programs.h"
+#include "exchange/program.h"
+
+int main(int argc, char** argv) {
+  return morva::run_program(morva::design::composite::compbiax, argc, argv);
+}
