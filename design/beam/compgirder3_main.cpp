@@ -1,0 +1,6 @@
+#include "design/beam/programs.h"
+#include "exchange/program.h"
+
+int main(int argc, char** argv) {
+  return morva::run_program(morva::design::beam::compgirder3, argc, argv);
+}
