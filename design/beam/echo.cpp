@@ -59,15 +59,8 @@ void echo_labels(Listing& out, int frame, const FrameLabels& labels) {
   out.row(labels.beams, A<5>, {.per_line = 10, .indent = 14});
 }
 
-void echo_section_heading(Listing& out) {
-  out.line();
-  out.line("SECTION PROPERTIES (DIMENSIONS)");
-  out.line(" ID TYPE      P1      P2      P3      P4      P5");
-}
-
-void echo_section(Listing& out, const SectionRecord& record) {
-  out.put(I<3>(record.id), I<5>(record.type));
-  out.row(record.values, F<8, 1>);
+void echo_section_values(Listing& out, const SectionRecord& record) {
+  out.row(std::span(record.values).first<5>(), F<8, 1>);
 }
 
 void echo_location_heading(Listing& out, int frame, int level_count) {

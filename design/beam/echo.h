@@ -18,8 +18,7 @@ void echo_material(Listing& out, int level, const Material& material);
 void echo_label_heading(Listing& out);
 void echo_labels(Listing& out, int frame, const FrameLabels& labels);
 
-void echo_section_heading(Listing& out);
-void echo_section(Listing& out, const SectionRecord& record);
+void echo_section_values(Listing& out, const SectionRecord& record);
 
 void echo_location_heading(Listing& out, int frame, int level_count);
 void echo_locations(Listing& out, int bay, std::span<const int> sections);

@@ -5,23 +5,15 @@
 
 #include "design/beam/echo.h"
 #include "design/beam/records.h"
-#include "design/common/plates.h"
 
 namespace morva::design::beam {
 namespace {
 
 constexpr int max_sections = 200;
 
-SectionRecord read_section(CardReader& cards, int number) {
-  auto card = cards.next(join("section record ", number));
-  SectionRecord record{};
-  record.id = card.integer("ID");
-  record.type = card.integer("TYPE");
-  record.values = {card.real("P1"), card.real("P2"), card.real("P3"), card.real("P4"),
-                   card.real("P5")};
-  record.place = card.place();
-  return record;
-}
+constexpr SectionTable section_table{"SECTION PROPERTIES",
+                                     " ID TYPE      P1      P2      P3      P4      P5", 5,
+                                     echo_section_values};
 
 }  // namespace
 
@@ -32,22 +24,20 @@ SrcControl read_src_control(CardReader& cards) {
           .ductile = std::abs(card.real("DUCT")) >= 1};
 }
 
-SteelSection SectionRecord::section() const {
-  const auto [p1, p2, p3, p4, p5] = values;
-  const double yield = place.positive("P1 (yield strength)", p1);
-  const double depth = place.positive("P2 (depth)", p2);
-  if (id < 0) {
-    return {yield, depth, place.positive("P3 (web thickness)", p3),
-            place.positive("P4 (section modulus)", p4)};
+SteelSection steel_section(const SectionRecord& record) {
+  const auto& place = record.place;
+  if (record.id < 0) {
+    return {.yield = place.positive("P1 (Fy)", record.yield_stress()),
+            .depth = place.positive("P2 (D)", record.depth()),
+            .web = place.positive("P3 (web thickness)", record.p(3)),
+            .modulus = place.positive("P4 (section modulus)", record.p(4))};
   }
-  const ShapeSize size{.depth = depth,
-                       .width = place.non_negative("P3 (flange width)", p3),
-                       .web = place.positive("P4 (web thickness)", p4),
-                       .flange = p5};
-  const auto shape = h_shape(size);
-  if (shape.has_negative_plate()) place.refuse("P5 (flange thickness)", p5, "0 to half the depth");
-  const double modulus = shape.properties().over_depth.elastic_modulus;
-  return {yield, depth, size.web, place.positive("section modulus of the plates", modulus)};
+  const auto shape = h_shape(record.open_size());
+  record.check_plates(shape);
+  return {.yield = record.yield_stress(),
+          .depth = record.depth(),
+          .web = place.positive("P4 (web thickness)", record.open_size().web),
+          .modulus = shape.properties().over_depth.elastic_modulus};
 }
 
 SrcInput read_src_input(CardReader& cards, Listing& out, const SrcControl& control) {
@@ -59,11 +49,7 @@ SrcInput read_src_input(CardReader& cards, Listing& out, const SrcControl& contr
                .ductile = control.ductile,
                .construction = Construction::steel_reinforced},
               input);
-  echo_section_heading(out);
-  for (int number = 1; number <= control.section_count; ++number) {
-    input.sections.push_back(read_section(cards, number));
-    echo_section(out, input.sections.back());
-  }
+  input.sections = read_section_records(cards, control.section_count, out, section_table);
   read_factors(cards, out, input);
   return input;
 }
@@ -82,14 +68,14 @@ void LocationTable::read(CardReader& cards, Listing& out, const FrameRecord& fra
   const int echoed_levels = count_of(input.levels);
   echo_location_heading(out, frame.frame, echoed_levels);
   for (int bay = 1; bay <= frame.bay_count; ++bay) {
-    auto& sections = by_bay_[bay - 1];
-    for (int level = frame.level_count; level > 0;) {
-      auto card = cards.next(join("location record of bay ", bay, ", level ", level));
+    const auto given = read_from_top(frame.level_count, [&] {
+      auto card = cards.next(join("location record of bay ", bay));
       card.integer("BAY");  // For the user's eye only.
-      const int section = card.integer("ISEC", {0, count_of(input.sections)});
-      const int repeats = std::min(card.integer("NREP", at_least(0)), level - 1);
-      for (int n = 0; n <= repeats; ++n) sections[--level] = section;
-    }
+      return std::pair{card.integer("ISEC", {0, count_of(input.sections)}),
+                       card.integer("NREP", at_least(0))};
+    });
+    auto& sections = by_bay_[bay - 1];
+    std::ranges::copy(given, sections.begin());
     echo_locations(out, bay, std::span(sections).first(echoed_levels));
   }
 }

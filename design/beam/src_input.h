@@ -7,6 +7,7 @@
 
 #include "design/beam/input.h"
 #include "design/beam/src_design.h"
+#include "design/common/section_records.h"
 
 namespace morva::design::beam {
 
@@ -19,17 +20,9 @@ struct SrcControl {
 
 [[nodiscard]] SrcControl read_src_control(CardReader& cards);
 
-/// With an ID below 0 the values are the yield strength, depth, web thickness, elastic modulus and
-/// plastic modulus; otherwise the yield strength, depth, flange width, web and flange thickness.
-struct SectionRecord {
-  int id;                        ///< ID
-  int type;                      ///< TYPE: only echoed.
-  std::array<double, 5> values;  ///< P1 to P5
-  Place place;
-
-  /// Refuses an impossible section. A record that no beam uses may hold anything.
-  [[nodiscard]] SteelSection section() const;
-};
+/// With an ID below 0, P1 to P4 are the yield strength, depth, web thickness and section modulus;
+/// otherwise the record is an H of any TYPE. Refuses an impossible section.
+[[nodiscard]] SteelSection steel_section(const SectionRecord& record);
 
 struct SrcInput : DesignInput {
   std::vector<SectionRecord> sections;
