@@ -38,6 +38,7 @@ struct ColumnLevel {
   std::array<Forces, max_load_conditions> conditions;
 
   PerAxis<ColumnRestraint> restraint;  ///< In the units of the design data
+  PerAxis<double> mean_story_height;   ///< RAUX of each frame, m
   FrameLine source;                    ///< Of the last record
 
   [[nodiscard]] bool has_record() const { return source.frame != 0; }

@@ -22,10 +22,6 @@ constexpr std::array<std::array<double, 5>, 10> chart_fit{{
 
 double stiffness_ratio(double columns, double beams) { return beams == 0 ? 0 : columns / beams; }
 
-bool is_unknown(const ColumnRestraint& restraint) {
-  return restraint.beams_top == 0 && restraint.beams_bottom == 0 && restraint.length_factor == 0;
-}
-
 }  // namespace
 
 double alignment_chart(double top_ratio, double bottom_ratio) {
@@ -44,6 +40,10 @@ double effective_length_factor(const ColumnRestraint& restraint, const Control& 
   return alignment_chart(
       stiffness_ratio(restraint.column_above + restraint.column, restraint.beams_top),
       stiffness_ratio(restraint.column_below + restraint.column, restraint.beams_bottom));
+}
+
+bool is_unknown(const ColumnRestraint& restraint) {
+  return restraint.beams_top == 0 && restraint.beams_bottom == 0 && restraint.length_factor == 0;
 }
 
 double unbraced_length(double clear_height, const ColumnRestraint& restraint) {

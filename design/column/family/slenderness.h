@@ -17,6 +17,9 @@ namespace morva::design::column {
 [[nodiscard]] double effective_length_factor(const ColumnRestraint& restraint,
                                              const Control& control);
 
+/// Whether the design data say nothing of this direction: no frame holds the column in it.
+[[nodiscard]] bool is_unknown(const ColumnRestraint& restraint);
+
 /// Longer than the clear height, and in its unit, where the column passes a floor without beams.
 [[nodiscard]] double unbraced_length(double clear_height, const ColumnRestraint& restraint);
 

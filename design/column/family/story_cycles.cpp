@@ -68,6 +68,7 @@ StoryCycle::StoryCycle(Run& run, const Input& input, std::span<const Level* cons
     column.source = {record.frame, record.line};
     add_size(column, record, axis, run.program.has_circular_columns);
     add_restraint(column.restraint, record, axis);
+    column.mean_story_height[axis] = record.mean_story_height;
     for (int n = 0; n < record.rows.size(); ++n) {
       add_forces(column.conditions[n], record.rows[n], axis);
     }
