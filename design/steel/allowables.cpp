@@ -55,7 +55,7 @@ CompressionFlange box_flange(double Fy, const ShapeSize& size) {
 
 bool BentSection::is_stocky_box(double length) const {
   return flange.kind == CompressionFlange::Kind::compact_box &&
-         cm_per_m * length / flange.breadth <= 176000 / yield_stress;
+         cm_per_metre * length / flange.breadth <= 176000 / yield_stress;
 }
 
 double moment_gradient_factor(const Segment& segment) {
@@ -70,7 +70,7 @@ double allowable_bending(const BentSection& section, const Segment& segment) {
   if (flange.kind == CompressionFlange::Kind::weak_axis) return 0.75 * Fy;
   if (flange.area == 0 || section.is_stocky_box(segment.length)) return basic_allowable(Fy);
 
-  const double l = cm_per_m * segment.length;
+  const double l = cm_per_metre * segment.length;
   const double Cb = moment_gradient_factor(segment);
   const double by_bending =
       flange.radius > 0 ? flange_buckling_stress(Fy, l / flange.radius, Cb) : 0;

@@ -3,14 +3,14 @@
 // The allowable stresses of steel members. Stresses in kgf/cm², sections in cm, member lengths in
 // m, forces in t and moments in t-m.
 
+#include "design/column/section/section.h"
 #include "design/common/plates.h"
 #include "platform/numbers.h"
 
 namespace morva::design::steel {
 
-inline constexpr double cm_per_m = 100;
-inline constexpr double kgf_per_t = 1000;
-inline constexpr double kgf_cm_per_t_m = 100000;
+using column::cm_per_metre;
+using column::kgf_per_tonne;
 
 /// For tension, and the most for bending about a strong axis.
 [[nodiscard]] constexpr double basic_allowable(double Fy) { return 0.6_sp * Fy; }
@@ -77,7 +77,7 @@ struct Web {
   double thickness;  ///< Of all of them.
 
   [[nodiscard]] double stress(double shear) const {
-    return kgf_per_t * shear / (depth * thickness);
+    return kgf_per_tonne * shear / (depth * thickness);
   }
 
   /// 0.4 Fy, or less for a web that buckles without stiffeners.

@@ -16,10 +16,10 @@ BraceCheck check_brace(const BraceSection& section, const EffectiveLengths& leng
     compression = larger(compression, -force);
   }
   const double Fy = section.yield_stress;
-  const double major = cm_per_m * lengths.major / section.major_radius;
-  const double minor = cm_per_m * lengths.minor / section.minor_radius;
-  return {.tension = {kgf_per_t * tension / section.area, basic_allowable(Fy)},
-          .compression = {kgf_per_t * compression / section.area,
+  const double major = cm_per_metre * lengths.major / section.major_radius;
+  const double minor = cm_per_metre * lengths.minor / section.minor_radius;
+  return {.tension = {kgf_per_tonne * tension / section.area, basic_allowable(Fy)},
+          .compression = {kgf_per_tonne * compression / section.area,
                           allowable_compression(Fy, larger(major, minor))},
           .major_slenderness = major,
           .minor_slenderness = minor,

@@ -72,9 +72,10 @@ BraceSection section_of_analysis(const BraceRecord& brace) {
   const double area = place.positive("A", brace.area);
   return {
       .yield_stress = 0.1_sp * yield_stress,
-      .area = square(cm_per_m) * area,
-      .major_radius = cm_per_m * std::sqrt(place.positive("MAJ I", brace.major_inertia) / area),
-      .minor_radius = cm_per_m * std::sqrt(place.positive("MIN I", brace.minor_inertia) / area)};
+      .area = square(cm_per_metre) * area,
+      .major_radius = cm_per_metre * std::sqrt(place.positive("MAJ I", brace.major_inertia) / area),
+      .minor_radius =
+          cm_per_metre * std::sqrt(place.positive("MIN I", brace.minor_inertia) / area)};
 }
 
 double read_length_ratio(Card& card, std::string_view item) {

@@ -58,9 +58,9 @@ double allowable_for(const Girder& girder, const GirderLoad& load, double longes
 
 GirderStress bending_stress(const Girder& girder, const GirderLoad& load, double longest_unbraced) {
   const double end_moment = larger(std::abs(load.moment_i), std::abs(load.moment_j));
-  const double acting =
-      kgf_cm_per_t_m * larger(end_moment / girder.ends.elastic_modulus,
-                              std::abs(load.span_moment) / girder.middle.elastic_modulus);
+  const double acting = kgf_per_tonne * cm_per_metre *
+                        larger(end_moment / girder.ends.elastic_modulus,
+                               std::abs(load.span_moment) / girder.middle.elastic_modulus);
   const double allowable = allowable_for(girder, load, longest_unbraced);
   return {acting, allowable, acting / allowable};
 }
@@ -71,7 +71,7 @@ double hinge_stress(const Girder& girder, const GirderForces& forces, double ove
   const auto& ends = girder.ends;
   const double hinge_shear = ends.yield_stress * ends.plastic_modulus * 0.02_sp / girder.span;
   return ends.web().stress(0.75 * forces.simple_span_shear +
-                           overstrength * hinge_shear / kgf_per_t);
+                           overstrength * hinge_shear / kgf_per_tonne);
 }
 
 PlasticGirderCheck plastic_check(const Girder& girder, const GirderForces& forces) {

@@ -66,7 +66,8 @@ void print_girder(Listing& out, const BeamRecord& beam, int section, const Girde
            F<10, 3>(largest.moment_j), X<5>, "Max. SHR.", F<10, 3>(largest.shear_i),
            F<10, 3>(largest.shear_j));
   if (check.bracing_limit) {
-    out.line("Warning : Max. Unsupported Length =", F<6, 1>(cm_per_m * *check.bracing_limit), "CM");
+    out.line("Warning : Max. Unsupported Length =", F<6, 1>(cm_per_metre * *check.bracing_limit),
+             "CM");
   }
   print_shear_and_plates(out, check);
 }

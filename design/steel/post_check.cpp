@@ -13,25 +13,30 @@ constexpr double moment_factor = 0.85_sp;
 struct Plane {
   const PostDirection& section;
   const PostSupport& support;
-  PlaneLoad PostLoad::*load;
+  Axis axis;
   double lateral_length;  ///< Against buckling out of this plane.
   double lateral_radius;
 
   [[nodiscard]] double slenderness() const {
-    return cm_per_m * support.length_factor * support.length / section.radius;
+    return cm_per_metre * support.length_factor * support.length / section.radius;
   }
 
   [[nodiscard]] double euler_stress() const { return allowable_euler_stress(slenderness()); }
 
   /// The larger end moment, in kgf-cm.
-  [[nodiscard]] double moment(const PostLoad& of) const {
-    return kgf_cm_per_t_m * larger(std::abs((of.*load).top), std::abs((of.*load).bottom));
+  [[nodiscard]] double moment(const Forces& of) const {
+    return kgf_per_tonne * of.along[axis].larger_moment();
   }
 
-  [[nodiscard]] double allowable_stress(const PostLoad& of) const {
-    return allowable_bending(section, {(of.*load).top, (of.*load).bottom, lateral_length});
+  [[nodiscard]] double allowable_stress(const Forces& of) const {
+    return allowable_bending(section, {of.along[axis].top, of.along[axis].bottom, lateral_length});
   }
 };
+
+Plane plane_of(const Post& post, Axis axis) {
+  return {post.section.along[axis], post.support[axis], axis, post.support[across(axis)].length,
+          post.section.along[across(axis)].radius};
+}
 
 /// The share of the strength that a moment takes once the axial load has amplified it. Nothing when
 /// no strength is left: the axial load reaches the Euler load, or the `strength` is 0 or less.
@@ -44,14 +49,14 @@ std::optional<double> amplified(double acting, double strength, double share_of_
 class Checker {
  public:
   explicit Checker(const Post& post)
-      : x{post.section.x, post.x, &PostLoad::x, post.y.length, post.section.y.radius},
-        y{post.section.y, post.y, &PostLoad::y, post.x.length, post.section.x.radius},
+      : x(plane_of(post, Axis::x)),
+        y(plane_of(post, Axis::y)),
         Fy_(post.section.yield_stress),
         area_(post.section.area),
         allowable_axial_(allowable_compression(Fy_, larger(x.slenderness(), y.slenderness()))) {}
 
-  [[nodiscard]] PostStress stresses(const PostLoad& load) const;
-  [[nodiscard]] DirectionCheck direction(const Plane& plane, const std::vector<PostLoad>& loads,
+  [[nodiscard]] PostStress stresses(const Forces& load) const;
+  [[nodiscard]] DirectionCheck direction(const Plane& plane, const std::vector<Forces>& loads,
                                          PostMethod method) const;
 
   const Plane x;
@@ -59,15 +64,15 @@ class Checker {
 
  private:
   [[nodiscard]] double interaction(const PostStress& stress) const;
-  [[nodiscard]] double plastic_interaction(const Plane& plane, const PostLoad& load) const;
+  [[nodiscard]] double plastic_interaction(const Plane& plane, const Forces& load) const;
 
   double Fy_;
   double area_;
   double allowable_axial_;
 };
 
-PostStress Checker::stresses(const PostLoad& load) const {
-  PostStress stress{.axial = kgf_per_t * load.axial / area_,
+PostStress Checker::stresses(const Forces& load) const {
+  PostStress stress{.axial = kgf_per_tonne * load.axial / area_,
                     .bending_x = x.moment(load) / x.section.elastic_modulus,
                     .bending_y = y.moment(load) / y.section.elastic_modulus,
                     .allowable_axial = allowable_axial_,
@@ -94,8 +99,8 @@ double Checker::interaction(const PostStress& stress) const {
 }
 
 /// The same two limits at full strength, for one plane alone. Tension counts as compression.
-double Checker::plastic_interaction(const Plane& plane, const PostLoad& load) const {
-  const double N = kgf_per_t * std::abs(load.axial);
+double Checker::plastic_interaction(const Plane& plane, const Forces& load) const {
+  const double N = kgf_per_tonne * std::abs(load.axial);
   const double M = plane.moment(load);
   const double Pcr = 1.7_sp * allowable_axial_ * area_;
   const double Pe = area_ * plane.euler_stress() * 23 / 12;
@@ -110,10 +115,10 @@ double Checker::plastic_interaction(const Plane& plane, const PostLoad& load) co
   return larger(larger(stability, yielding), bending ? 0 : buckled_ratio);
 }
 
-DirectionCheck Checker::direction(const Plane& plane, const std::vector<PostLoad>& loads,
+DirectionCheck Checker::direction(const Plane& plane, const std::vector<Forces>& loads,
                                   PostMethod method) const {
   double shear = 0;
-  for (const auto& load : loads) shear = larger(shear, std::abs((load.*plane.load).shear));
+  for (const auto& load : loads) shear = larger(shear, std::abs(load.along[plane.axis].shear));
   const auto web = plane.section.web();
 
   std::optional<PlasticPostCheck> plastic;
@@ -135,12 +140,12 @@ DirectionCheck Checker::direction(const Plane& plane, const std::vector<PostLoad
 
 }  // namespace
 
-PostCheck check_post(const Post& post, const std::vector<PostLoad>& loads, PostMethod method) {
+PostCheck check_post(const Post& post, const std::vector<Forces>& loads, PostMethod method) {
   const Checker checker(post);
   PostCheck check{.stresses = {},
                   .largest_ratio = 0,
-                  .x = checker.direction(checker.x, loads, method),
-                  .y = checker.direction(checker.y, loads, method)};
+                  .along = {checker.direction(checker.x, loads, method),
+                            checker.direction(checker.y, loads, method)}};
   check.stresses.reserve(loads.size());
   for (const auto& load : loads) {
     check.stresses.push_back(checker.stresses(load));

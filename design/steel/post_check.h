@@ -1,14 +1,19 @@
 #pragma once
 
 // The check of one column at one level. Stresses in kgf/cm², sections in cm, lengths in m, forces
-// in t and moments in t-m. B lies along X and D along Y; "in X" means in the plane of the X frame.
+// in t and moments in t-cm. B lies along X and D along Y; "in X" means in the plane of the X frame.
 
 #include <optional>
 #include <vector>
 
+#include "design/column/family/column_level.h"
 #include "design/steel/allowables.h"
 
 namespace morva::design::steel {
+
+using column::Axis;
+using column::Forces;
+using column::PerAxis;
 
 /// The least stress ratio of a column that buckles under its axial load and also has a moment.
 inline constexpr double buckled_ratio = 99.99;
@@ -26,35 +31,20 @@ struct PostDirection : BentSection {
 struct PostSection {
   double yield_stress;
   double area;
-  PostDirection x;
-  PostDirection y;
+  PerAxis<PostDirection> along;
 };
 
 /// How one of the column's two frames holds it.
 struct PostSupport {
-  double length_factor;          ///< K
-  double length;                 ///< Unbraced.
-  double beam_moments = 0;       ///< The plastic moments of the beams at its top joint, added.
+  double length_factor;     ///< K
+  double length;            ///< Unbraced.
+  double beam_moments = 0;  ///< The plastic moments of the beams at its top joint together, t-m.
   double mean_story_height = 0;  ///< Over which they shear the column; 0 for none.
 };
 
 struct Post {
   PostSection section;
-  PostSupport x;
-  PostSupport y;
-};
-
-/// End moments of like sign bend the column in double curvature.
-struct PlaneLoad {
-  double top = 0;
-  double bottom = 0;
-  double shear = 0;
-};
-
-struct PostLoad {
-  double axial = 0;  ///< Compression positive.
-  PlaneLoad x = {};
-  PlaneLoad y = {};
+  PerAxis<PostSupport> support;
 };
 
 /// One combination.
@@ -86,14 +76,13 @@ struct DirectionCheck {
 struct PostCheck {
   std::vector<PostStress> stresses;  ///< By combination.
   double largest_ratio;
-  DirectionCheck x;
-  DirectionCheck y;
+  PerAxis<DirectionCheck> along;
 };
 
 /// R11: 0, not 0.
 enum class PostMethod { elastic, plastic };
 
-[[nodiscard]] PostCheck check_post(const Post& post, const std::vector<PostLoad>& loads,
+[[nodiscard]] PostCheck check_post(const Post& post, const std::vector<Forces>& loads,
                                    PostMethod method);
 
 }  // namespace morva::design::steel

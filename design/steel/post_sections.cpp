@@ -60,8 +60,9 @@ PostSection post_section(const SectionRecord& record) {
   record.place.positive("Twy (the plates along D)", shape.y.shear_thickness);
   auto [flange_x, flange_y] = flanges_of(shape.kind, record);
   if (shape.turned) std::swap(flange_x, flange_y);
-  return {shape.yield_stress, shape.area, direction_of(shape, shape.x, flange_x),
-          direction_of(shape, shape.y, flange_y)};
+  return {shape.yield_stress,
+          shape.area,
+          {direction_of(shape, shape.x, flange_x), direction_of(shape, shape.y, flange_y)}};
 }
 
 double beam_inertia(const SectionRecord& record) { return girder_section(record).inertia; }
