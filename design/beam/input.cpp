@@ -65,10 +65,8 @@ void read_levels(CardReader& cards, Listing& out, Basis rules, DesignInput& inpu
 }
 
 void read_factors(CardReader& cards, Listing& out, DesignInput& input) {
-  auto echo = combination_of_force;
-  echo.factors_per_line = 10;
-  input.combinations =
-      read_combinations(cards, input.counts.load_conditions, input.counts.combinations, out, echo);
+  input.combinations = read_combinations(cards, input.counts.load_conditions,
+                                         input.counts.combinations, out, combination_of_force);
 }
 
 std::optional<TorsionRecord> read_torsion_record(CardReader& cards, int max_bays) {

@@ -33,7 +33,7 @@ struct CombinationEcho {
 };
 
 inline constexpr CombinationEcho load_combination_factor{1, "LOAD COMBINATION FACTOR"};
-inline constexpr CombinationEcho combination_of_force{2, "COMBINATION OF FORCE"};
+inline constexpr CombinationEcho combination_of_force{2, "COMBINATION OF FORCE", 10};
 
 /// Reads and echoes `count` (NCOB) records of `condition_count` (NLD) factors.
 [[nodiscard]] std::vector<Combination> read_combinations(CardReader& cards, int condition_count,
