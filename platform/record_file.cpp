@@ -125,9 +125,11 @@ void RecordFile::write(const Record& record) {
   ++records_before_;
 }
 
-void RecordFile::rewind() {
-  move_to(0);
-  records_before_ = 0;
+void RecordFile::rewind() { return_to({0, 0}); }
+
+void RecordFile::return_to(Mark mark) {
+  move_to(mark.position);
+  records_before_ = mark.records_before;
 }
 
 void RecordFile::step_back() {

@@ -90,6 +90,14 @@ class RecordFile {
   /// Goes back before the record last read or written; stays at the start of the file.
   void step_back();
 
+  /// A position between two records, to come back to without passing over those in between.
+  struct Mark {
+    std::int64_t position;
+    int records_before;
+  };
+  [[nodiscard]] Mark mark() const { return {position_, records_before_}; }
+  void return_to(Mark mark);
+
   /// Drops all records.
   void clear();
 
