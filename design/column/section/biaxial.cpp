@@ -230,6 +230,10 @@ std::optional<Solutions> solve_with_inclined_axis(const Problem& problem) {
     if (!split) return std::nullopt;
     solutions[place] = {split->y_share(), problem.ratio_of(split->total())};
   }
+  // In net tension the shares can lie so close together that their ratios differ only by the
+  // tolerance of the search, and say nothing about other splits.
+  constexpr double least_spread = 0.2;
+  if (solutions.back().y_share - solutions.front().y_share < least_spread) return std::nullopt;
   return solutions;
 }
 
