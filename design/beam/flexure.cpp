@@ -13,7 +13,7 @@ constexpr double kgf_cm_per_t_m = 1e5;
 double greatest_ratio(const Material& material, double fy) {
   const double fc = material.concrete_strength;
   const double yield_strain = fy / material.steel_modulus;
-  return 0.6375 * beta1(fc) * crushing_strain / ((crushing_strain + yield_strain) * fy / fc);
+  return 0.6375 * material.beta1() * crushing_strain / ((crushing_strain + yield_strain) * fy / fc);
 }
 
 double smaller_root(double a, double b, double c) {
@@ -79,8 +79,6 @@ double with_minimum(const Basis& basis, const Rectangle& section, double tension
 }
 
 }  // namespace
-
-double beta1(double fc) { return std::min(1.05_sp - 0.000714_sp * fc, 0.85_sp); }
 
 SectionSteel steel_for_moment(const Basis& basis, const Rectangle& section, double moment) {
   if (moment == 0) return {};

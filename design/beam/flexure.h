@@ -7,9 +7,6 @@
 
 namespace morva::design::beam {
 
-/// The depth of the stress block over that of the neutral axis. It has no lower limit.
-[[nodiscard]] double beta1(double fc);
-
 struct SectionSteel {
   double tension = 0;
   double compression = 0;

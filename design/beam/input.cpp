@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "design/beam/echo.h"
-#include "design/beam/flexure.h"
 #include "design/beam/records.h"
 
 namespace morva::design::beam {
@@ -18,9 +17,9 @@ constexpr MaterialRules material_rules{.bars = beam_bars,
 void check_stress_block(const Basis& basis, const Place& place) {
   const bool used = basis.construction == Construction::reinforced &&
                     (basis.method == Method::strength || basis.ductile);
-  const double fc = basis.material.concrete_strength;
-  if (used && beta1(fc) <= 0) {
-    place.refuse("Fc", fc, "up to 1470 kgf/cm2, where the stress block has no depth left");
+  if (used && basis.material.beta1() <= 0) {
+    place.refuse("Fc", basis.material.concrete_strength,
+                 "up to 1470 kgf/cm2, where the stress block has no depth left");
   }
 }
 

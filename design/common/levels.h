@@ -23,6 +23,11 @@ struct Material {
   double cover;              ///< BAR-COV
   double main_bar_area;
   double tie_area;  ///< Of two legs.
+
+  /// The depth of the stress block over that of the neutral axis. It has no lower limit.
+  [[nodiscard]] double beta1() const {
+    return std::min(1.05_sp - 0.000714_sp * concrete_strength, 0.85_sp);
+  }
 };
 
 /// Where the families' material records differ.

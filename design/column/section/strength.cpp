@@ -35,7 +35,7 @@ DesignMethod design_method(int method_item) {
 }
 
 StressLaw::StressLaw(const Material& material)
-    : beta1(std::min(1.05_sp - 0.000714_sp * material.concrete_strength, 0.85_sp)),
+    : beta1(material.beta1()),
       yield_strain(material.steel_yield / material.steel_modulus),
       omega(block_stress * material.concrete_strength / material.steel_yield) {}
 
