@@ -10,9 +10,9 @@ namespace morva::design::column {
 namespace {
 
 /// What the two programs that find longitudinal steel do before they design a level.
-class SteelDesignRun {
+class RcColumnRun {
  public:
-  SteelDesignRun(Job& job, const Description& program, StiffnessRule stiffness_rule)
+  RcColumnRun(Job& job, const Description& program, StiffnessRule stiffness_rule)
       : run(job, program), bars(run, files::column_bars), input(read_input(run)) {
     const auto& control = run.control;
     if (!control.is_ductile()) return;
@@ -68,31 +68,31 @@ std::vector<ColumnLoad> loads_for_given_steel(const ColumnLevel& column, const C
 }  // namespace
 
 void design_biaxial_columns(Job& job) {
-  SteelDesignRun steel(job, rcbiax_description, StiffnessRule::in_plane_of_frame);
-  auto& out = steel.run.out;
-  for_each_column_level(steel.run, steel.input, [&](const ColumnLevel& column) {
-    const auto [factored, loads] = steel.loads_of(column);
+  RcColumnRun rc(job, rcbiax_description, StiffnessRule::in_plane_of_frame);
+  auto& out = rc.run.out;
+  for_each_column_level(rc.run, rc.input, [&](const ColumnLevel& column) {
+    const auto [factored, loads] = rc.loads_of(column);
     if (column.level->load_reduction < 0) {
       print_level_left_to_steel(out, column);
     } else {
-      const auto concrete = steel.start_level(column, loads);
+      const auto concrete = rc.start_level(column, loads);
       const auto design = design_biaxially(concrete);
       print_design(out, concrete, design);
-      if (design.required) steel.bars.write(column, *design.required);
+      if (design.required) rc.bars.write(column, *design.required);
     }
     if (column.level->lists_forces) print_factored_forces(out, factored, "No");
   });
 }
 
 void design_uniaxial_columns(Job& job) {
-  SteelDesignRun steel(job, rcuniax_description, StiffnessRule::both_directions);
-  auto& out = steel.run.out;
-  for_each_column_level(steel.run, steel.input, [&](const ColumnLevel& column) {
-    const auto [factored, loads] = steel.loads_of(column);
-    const auto concrete = steel.start_level(column, loads);
-    const auto design = design_uniaxially(concrete, steel.run.control.end_share, fine_search);
+  RcColumnRun rc(job, rcuniax_description, StiffnessRule::both_directions);
+  auto& out = rc.run.out;
+  for_each_column_level(rc.run, rc.input, [&](const ColumnLevel& column) {
+    const auto [factored, loads] = rc.loads_of(column);
+    const auto concrete = rc.start_level(column, loads);
+    const auto design = design_uniaxially(concrete, rc.run.control.end_share, fine_search);
     print_design(out, concrete, design, factored);
-    steel.bars.write(column, design.required);
+    rc.bars.write(column, design.required);
     if (column.level->lists_forces) print_factored_forces(out, factored, design.ratios);
   });
 }

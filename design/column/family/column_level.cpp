@@ -44,8 +44,8 @@ void check_side(std::string_view item, double side, double bar_cover, Ductility 
 
 void check_section(const Section& section, Ductility ductility, const Place& place) {
   check_side("D (cm)", section.depth, section.bar_cover, ductility, place);
-  if (!section.is_circle())
-    check_side("B (cm)", section.width, section.bar_cover, ductility, place);
+  if (section.is_circle()) return;
+  check_side("B (cm)", section.width, section.bar_cover, ductility, place);
 }
 
 void check_designable(const ColumnLevel& column, Ductility ductility) {

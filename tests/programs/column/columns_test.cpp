@@ -216,6 +216,26 @@ TEST_F(Columns, DuctileDesignSharesTheBeamsStrengthByStiffness) {
   EXPECT_EQ(numbers_after(from(crossed, "2FL  C  1"), "\n 5 ")[2], 6);
 }
 
+TEST_F(Columns, OnlyRcuniaxKnowsTheStiffnessAcrossAFrame) {
+  auto records = building();
+  std::erase_if(records, [](const ColumnRecord& record) { return record.frame == 2; });
+  write_columns(records);
+  EXPECT_EQ(numbers_after(from(listing_of("rcbiax", ductile_input), "FACTORED"), "\n 5 ")[2], 12);
+  EXPECT_EQ(numbers_after(from(listing_of("rcuniax", ductile_input), "FACTORED"), "\n 5 ")[2], 9);
+}
+
+TEST_F(Columns, ASlenderColumnIsMagnifiedOrWarnedOf) {
+  auto tall = column(1, 1, 1, 0.6, 0.4, {{0, 10, -100}, {}});
+  tall.length = 15;
+  write_columns({tall});
+  // 0.7 Pc is 111.72 t along X, where all of the moment is sustained, and 99.31 t along Y.
+  const auto listing = listing_of("rcuniax", replaced(input, "1.5 2", "0.5 0"));
+  EXPECT_NEAR(numbers_after(listing, "\n  X  ")[2], 10 / (1 - 100 / 111.72), 0.1);
+  EXPECT_THAT(listing,
+              ::testing::ContainsRegex(
+                  "\nWarning : Case  1  DLT=-14[0-9.]{4} Pu<Phy\\*Pc  Section Too Small\nDIR"));
+}
+
 TEST_F(Columns, SeveralCyclesGiveTheDesignsOfOne) {
   // Two stories take 124 of the 262144 values; the rest take 2 NCL + 194 in rcbiax, else 32 more.
   for (const auto program : programs) {
@@ -373,6 +393,10 @@ TEST_F(Columns, RefusesWhatTheOtherFilesCannotMean) {
     write_columns({record});
     EXPECT_THAT(errors(), HasSubstr(report));
   }
+
+  write_columns({column(1, 1, 1, 0.09, 0, {{}, {}})});
+  EXPECT_THAT(attempt("rcbiax", replaced(ductile_input, "5.2296", "1")).errors,
+              HasSubstr("D (cm) = 9; allowed: above 9.6 cm"));
 
   write_beams({{1, 3, {}}});
   EXPECT_THAT(errors(), HasSubstr("BEAM.KDT, frame 1, level 3: LEVEL = 3"));

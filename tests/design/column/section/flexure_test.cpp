@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "design/column/section/biaxial.h"
@@ -187,6 +188,14 @@ TEST(Flexure, NoSplitNeedsLessInTensionWithMomentsThanWithout) {
     EXPECT_THAT(biaxial_per_cent(section, material, load),
                 ::testing::Each(::testing::Gt(for_tension)));
   }
+}
+
+TEST(Flexure, ASearchThatInterpolatesSlowlyEndsByBisection) {
+  // The residual is 1 less the concrete's axial force, which rises steeply just past the root.
+  const auto model = [](double c) { return TrialStrength{{std::exp(80 * (c - 0.31)), 0}, {0, 1}}; };
+  const auto axis =
+      find_neutral_axis(model, {1, 0}, 0.25, StressLaw(material_of(280, 4200)), coarse_search);
+  EXPECT_NEAR(axis.strength.concrete.axial, 1, 1e-4);
 }
 
 TEST(Flexure, PlainConcreteCarriesABlockAboutTheLoad) {
