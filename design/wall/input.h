@@ -2,6 +2,7 @@
 
 // The records of "WALL.INP" that follow those of the column family.
 
+#include <tuple>
 #include <vector>
 
 #include "design/column/family/input.h"
@@ -33,7 +34,9 @@ struct WallLocation {
   int line_i;  ///< Ci: the left end
   int line_j;  ///< Cj
 
-  friend auto operator<=>(const WallLocation&, const WallLocation&) = default;
+  friend bool operator<(const WallLocation& a, const WallLocation& b) {
+    return std::tie(a.frame, a.line_i, a.line_j) < std::tie(b.frame, b.line_i, b.line_j);
+  }
 };
 
 /// A wall record, with the records that follow it. The tables by level have level 1 first.
