@@ -12,7 +12,7 @@ void print_legend(Listing& out, const Release& release) {
   out.line("                                     RESPONSE ENVELOPES ONLY)");
   out.line("  EQ.6-RESPONSE SPECTRUM ANAL (GROSS BUILDING RESPONSE)");
   out.line("  EQ.7-TYPE 3 AND 6 ANALYSES");
-  for (const auto line : release.type_8_legend) out.line(line);
+  out.lines(release.type_8_legend);
   out.line("  EQ.9-TYPE 4 AND 8 ANALYSES");
   out.line();
 }

@@ -22,31 +22,30 @@ struct WorkLimit {
 struct Release {
   std::string_view version;
   WorkLimit work_limit;
-  std::span<const std::string_view> type_8_legend;  ///< Its lines in the echo of the control cards.
+  std::string_view type_8_legend;  ///< Its lines in the echo of the control cards.
   InputForms input_forms;
   BeamLoadRules beam_loads;
   QuarterShears quarter_shears;
 };
 
-inline constexpr std::array<std::string_view, 2> type_8_legend{
-    "  EQ.8-TIME HISTORY ANAL (GROSS BUILDING RESPONSE ENVELOPES",
-    "                          OR STEP-BY-STEP RESPONSE)"};
-
-inline constexpr Release release_1_1{.version = "1.1",
-                                     .work_limit = {.size = 700000,
-                                                    .data_check_size = 700000,
-                                                    .size_width = 9,
-                                                    .need_width = 9,
-                                                    .shortfall_width = 9},
-                                     .type_8_legend = type_8_legend,
-                                     .input_forms = {.simplified_frames = true,
-                                                     .single_line_frames = true,
-                                                     .clear_span_loads = false},
-                                     .beam_loads = {.fifths = {0.2_sp, 0.4_sp},
-                                                    .equal_panel_margin = 0.01_sp,
-                                                    .unequal_panel_margin = 0.001_sp,
-                                                    .equal_point_loads = equal_point_loads,
-                                                    .member_span = centre_line_span},
-                                     .quarter_shears = QuarterShears::both};
+inline constexpr Release release_1_1{
+    .version = "1.1",
+    .work_limit = {.size = 700000,
+                   .data_check_size = 700000,
+                   .size_width = 9,
+                   .need_width = 9,
+                   .shortfall_width = 9},
+    .type_8_legend =
+        "  EQ.8-TIME HISTORY ANAL (GROSS BUILDING RESPONSE ENVELOPES\n"
+        "                          OR STEP-BY-STEP RESPONSE)",
+    .input_forms = {.simplified_frames = true,
+                    .single_line_frames = true,
+                    .clear_span_loads = false},
+    .beam_loads = {.fifths = {0.2_sp, 0.4_sp},
+                   .equal_panel_margin = 0.01_sp,
+                   .unequal_panel_margin = 0.001_sp,
+                   .equal_point_loads = equal_point_loads,
+                   .member_span = centre_line_span},
+    .quarter_shears = QuarterShears::both};
 
 }  // namespace morva::analysis

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "analysis/model/frame_cards.h"
 
 namespace morva::analysis {
@@ -6,6 +8,7 @@ namespace {
 /// What is left of a length between its rigid zones must be more than round-off.
 void require_length(std::string_view member, std::string_view what, double length,
                     double full_length = 0) {
+  if (!std::isfinite(length)) throw arithmetic_error(join(member, ": ", what));
   if (length > 1e-12 * full_length) return;
   throw return_code_stop(join(member, ": ", what, " = ", length, "; allowed: above 0"));
 }

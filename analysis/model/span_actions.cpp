@@ -116,7 +116,7 @@ SpanActions point_load(double load, double position, const Span& span) {
 
 SpanActions couple(double moment, double position, const Span& span) {
   const double L = span.length;
-  const double a = position;
+  const double a = std::clamp(position, 0.0, L);
   const double b = L - a;
   const double shear = 6 * moment * a * b / cube(L);
   SpanActions actions{.moment_i = moment * b * (3 * a - L) / square(L) - shear * span.face_i,

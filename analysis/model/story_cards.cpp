@@ -50,8 +50,9 @@ StoryInput read_stories(const Control& control, CardReader& cards, RecordFile& r
     seismic.top_forces = read_card_record<TopForceCard>(cards, records).values;
   }
   auto building = read_building(control, cards, records);
-  place.positive("the sum of WEIGHT times height above ground",
-                 weights_above_ground(building.stories, card.basement_count).weight_moment_sum);
+  constexpr std::string_view item = "the sum of WEIGHT times height above ground";
+  const auto weights = weights_above_ground(building.stories, card.basement_count);
+  place.positive(item, finite_result(weights.weight_moment_sum, item));
   return {std::move(building), seismic};
 }
 

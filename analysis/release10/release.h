@@ -14,10 +14,6 @@ namespace morva::analysis {
 /// Loads on the clear span, moments at its ends, and shears DE - 0.1 from them.
 [[nodiscard]] Span face_to_face_span(const BeamProperty& beam, double length);
 
-inline constexpr std::array<std::string_view, 1> type_8_legend_in_one_line{
-    "  EQ.8-TIME HISTORY ANAL (GROSS BUILDING RESPONSE/ENVELOPES"
-    "                          OR STEP-BY-STEP RESPONSE)"};
-
 inline constexpr Release release_1_0{
     .version = "1.0",
     .work_limit = {.size = 320000,
@@ -25,7 +21,9 @@ inline constexpr Release release_1_0{
                    .size_width = 7,
                    .need_width = 6,
                    .shortfall_width = 5},
-    .type_8_legend = type_8_legend_in_one_line,
+    .type_8_legend =
+        "  EQ.8-TIME HISTORY ANAL (GROSS BUILDING RESPONSE/ENVELOPES"
+        "                          OR STEP-BY-STEP RESPONSE)",
     .input_forms = {.simplified_frames = false,
                     .single_line_frames = false,
                     .clear_span_loads = true},

@@ -127,7 +127,7 @@ double generalised_mass(const Building& building, std::span<const double> shape)
   double mass = 0;
   for (int row = 0; row < count_of(shape); ++row)
     mass += building.mass_at(row) * square(shape[row]);
-  return mass;
+  return finite_result(mass, "the generalised mass of a mode shape");
 }
 
 Modes approximate_modes(const Building& building, std::vector<double> periods, Matrix shapes) {

@@ -24,7 +24,7 @@ struct FloorResponse {
 
 enum class Axes {
   building,    ///< X and Y
-  earthquake,  ///< R along the ground motion, and S a quarter turn counter-clockwise from it
+  earthquake,  ///< R along the ground motion, and S a quarter turn counter-clockwise from R
 };
 
 /// The axes in which the card wants the story results, in order.

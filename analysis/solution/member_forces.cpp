@@ -10,14 +10,19 @@ namespace {
 // Places in a row of forces.
 constexpr int column_major_shear = 6;
 constexpr int wall_shear = 3;
+constexpr int beam_torque = 0;
+constexpr int beam_moment_i = 1;
+constexpr int beam_moment_j = 2;
+constexpr int quarter_shear_i = 6;
+constexpr int quarter_shear_j = 7;
 
 /// Completes the forces of a beam whose ends have moved, and adds those of its own loads. The
 /// moments from the joints are those at the ends of the clear span.
 ForceRow beam_row(const ForceRow& from_joints, double clear_span, const SpanActions& loads) {
-  const double shear = (from_joints[1] + from_joints[2]) / clear_span;
-  const double moment_i = from_joints[1] + loads.moment_i;
-  const double moment_j = from_joints[2] - loads.moment_j;
-  return {from_joints[0],
+  const double shear = (from_joints[beam_moment_i] + from_joints[beam_moment_j]) / clear_span;
+  const double moment_i = from_joints[beam_moment_i] + loads.moment_i;
+  const double moment_j = from_joints[beam_moment_j] - loads.moment_j;
+  return {from_joints[beam_torque],
           moment_i,
           moment_j,
           loads.simple_moment - (moment_i - moment_j) / 2,
@@ -50,7 +55,9 @@ class ForceRecovery {
       const bool is_vertical = n < vertical_case_count;
       auto& row = cases_[n] =
           beam_row(cases_[n], clear_span, is_vertical ? loads[n] : SpanActions{});
-      if (one_quarter_shear && is_vertical) row[6] = larger(row[6], row[7]);
+      if (one_quarter_shear && is_vertical) {
+        row[quarter_shear_i] = larger(row[quarter_shear_i], row[quarter_shear_j]);
+      }
     }
     return combine(one_quarter_shear ? most_forces - 1 : most_forces);
   }

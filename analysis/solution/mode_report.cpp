@@ -85,8 +85,7 @@ void print_mode_generation(Listing& out, const ModeGeneration& input) {
 
 void print_approximate_deflections(Listing& out, const Building& building,
                                    const Matrix& deflections) {
-  out.line(" ");
-  print_between_rules(out, 1, "END OF MODE SHAPE GENERATION", 2);
+  print_between_rules(out, 2, "END OF MODE SHAPE GENERATION", 2);
   print_lateral_table(out, "STORY DEFLECTIONS", building, deflections);
   print_lateral_table(out, "STORY DRIFTS", building, story_drifts(building, deflections));
 }
