@@ -99,8 +99,9 @@ Resultant demand_in_one_plane(const BiaxialResultant& load, double factor) {
 /// Bends the section along the larger moment, by the sum of both, for five fixed shares.
 std::optional<Solutions> solve_about_one_axis(const Problem& problem) {
   const auto& load = problem.load;
-  const InclinedAxis axis(problem.law, problem.bar_spread,
-                          load.moment.x >= load.moment.y ? PerAxis{1.0, 0.0} : PerAxis{0.0, 1.0});
+  PerAxis<double> normal;
+  normal[load.moment.x >= load.moment.y ? Axis::x : Axis::y] = 1;
+  const InclinedAxis axis(problem.law, problem.bar_spread, normal);
   double c = axis.balanced_depth();
   auto demand = demand_in_one_plane(load, problem.factor);
   if (problem.factor_depends_on_balance) {
