@@ -23,7 +23,7 @@ namespace morva::design::beam {
 /// Refuses a bay or a level outside its range; `item` is "LOCN (bay)" or the like.
 void check_position(const BeamRecord& record, std::string_view item, int value, int highest);
 
-/// Runs `work`, and adds the beam's place to the report of an arithmetic error in it.
+/// Runs `work`, and adds the beam's place to the report of a failure in it, such as an overflow.
 template <class Work>
 auto naming_beam(const BeamRecord& record, Work work) {
   try {
