@@ -34,11 +34,10 @@ Failure stop_with(std::string_view stop_text, std::string_view reason) {
 Failure return_code_stop(std::string_view reason) { return stop_with("Return code 1", reason); }
 
 Failure arithmetic_error(std::string_view result) {
-  constexpr int status = 255;
   return Failure(join("fatal arithmetic error: ", result,
                       " is beyond the range of numbers; look for an input value that is far too "
                       "large or too small"),
-                 {}, status);
+                 {}, arithmetic_error_status);
 }
 
 double finite_result(double value, std::string_view result) {

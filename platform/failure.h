@@ -35,6 +35,8 @@ class Failure : public std::runtime_error {
 /// The "Return code" stop, for a geometry that cannot be analysed.
 [[nodiscard]] Failure return_code_stop(std::string_view reason);
 
+inline constexpr int arithmetic_error_status = 255;
+
 /// A result is not a finite number; `result` says which.
 [[nodiscard]] Failure arithmetic_error(std::string_view result);
 
@@ -64,6 +66,8 @@ class Place {
   explicit Place(std::string where, std::string quote = {})
       : where_(std::move(where)), quote_(std::move(quote)) {}
 
+  [[nodiscard]] const std::string& where() const { return where_; }
+
   /// The place followed by the problem and the quoted lines.
   [[nodiscard]] std::string report(std::string_view problem) const;
 
@@ -85,5 +89,17 @@ class Place {
   std::string where_;
   std::string quote_;
 };
+
+/// Runs `work`. An arithmetic error in it is reported with the `place()` of the member.
+template <class Member, class Work>
+auto working_on(const Member& member, Work work) {
+  try {
+    return work();
+  } catch (const Failure& failure) {
+    if (failure.status() != arithmetic_error_status) throw;
+    throw Failure(join(failure.what(), "\n  at ", member.place().where()), {},
+                  arithmetic_error_status);
+  }
+}
 
 }  // namespace morva

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "design/common/levels.h"
+#include "design/common/units.h"
 
 namespace morva::design::beam {
 

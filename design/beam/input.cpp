@@ -14,31 +14,22 @@ constexpr MaterialRules material_rules{.bars = beam_bars,
                                        .tie_item = "STIRR",
                                        .repeat_item = "NREP"};
 
-void check_stress_block(const Basis& basis, const Place& place) {
-  const bool used = basis.construction == Construction::reinforced &&
-                    (basis.method == Method::strength || basis.ductile);
-  if (used && basis.material.beta1() <= 0) {
-    place.refuse("Fc", basis.material.concrete_strength,
-                 "up to 1470 kgf/cm2, where the stress block has no depth left");
-  }
+bool uses_stress_block(const Basis& basis) {
+  return basis.construction == Construction::reinforced &&
+         (basis.method == Method::strength || basis.ductile);
 }
 
 }  // namespace
 
 Counts read_counts(Card& control) {
-  constexpr int default_load_conditions = 7;
   constexpr int any = at_least(0).high;
   Counts counts{};
   const int frames = control.integer("NF", {-any, any});
   counts.frames = std::abs(frames);
   counts.bar_schedule = frames < 0;
   counts.stories = control.integer("NS", {-max_stories, max_stories});
-  const int conditions = control.integer("NLD");
-  if (conditions > max_load_conditions) {
-    control.refuse("NLD", conditions, join("at most ", max_load_conditions));
-  }
-  counts.load_conditions = conditions < 0 ? default_load_conditions : conditions;
-  counts.combinations = control.integer("NCOB", {0, max_combinations});
+  counts.load_conditions = read_condition_count(control);
+  counts.combinations = control.integer("NCOB", {0, max_beam_family_combinations});
   return counts;
 }
 
@@ -51,12 +42,11 @@ void read_levels(CardReader& cards, Listing& out, Basis rules, DesignInput& inpu
   echo_material_heading(out);
   const int level_count = input.counts.stories;
   for (int level = 1; level <= level_count;) {
-    const auto [material, repeats, place] =
-        read_material(cards, material_rules, max_stories - level);
-    rules.material = material;
-    check_stress_block(rules, place);
-    for (const int last = level + repeats; level <= last; ++level) {
-      echo_material(out, level, material);
+    const auto record = read_material(cards, material_rules, max_stories - level);
+    if (uses_stress_block(rules)) record.check_stress_block();
+    rules.material = record.material;
+    for (const int last = level + record.repeats; level <= last; ++level) {
+      echo_material(out, level, record.material);
       if (level <= level_count) input.levels.push_back(rules);
     }
   }
@@ -104,7 +94,7 @@ Torsion TorsionTable::of(const BeamRecord& record) const {
 Beam prepare_beam(const BeamRecord& record, const DesignInput& input,
                   const TorsionTable& torsions) {
   const auto geometry = read_geometry(record, input.basis_of(record).bar_cover());
-  const auto forces = naming_beam(
+  const auto forces = working_on(
       record, [&] { return envelope_of(record, input.combinations, geometry.net_span); });
   return {geometry, forces, torsions.of(record)};
 }

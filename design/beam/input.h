@@ -13,8 +13,6 @@
 
 namespace morva::design::beam {
 
-inline constexpr int max_combinations = 40;
-
 /// The four counts with which both design control records begin.
 struct Counts : BeamFamilyCounts {
   bool bar_schedule;  ///< NF was negative.

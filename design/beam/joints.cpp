@@ -39,8 +39,8 @@ void JointChain::add_beam(const BeamRecord& record, const Material& material, co
     auto& joint = joints_[joints_.size() - (end == left ? 2 : 1)];
     const auto& column = end == left ? record.end_i : record.end_j;
     joint.story_height = record.mean_story_height;
-    joint.column_width = 100 * column.width;
-    joint.column_depth = 100 * column.depth;
+    joint.column_width = cm_per_metre * column.width;
+    joint.column_depth = cm_per_metre * column.depth;
     if (record.stiff_link) continue;
 
     const auto force = [&](int count) {

@@ -94,7 +94,7 @@ class BeamPass {
       record = std::get<BeamRecord>(*data_.next());
     }
     if (outputs_.joints && previous_) {
-      naming_beam(previous_->record, [&] {
+      working_on(previous_->record, [&] {
         outputs_.joints->write(record.frame, record.level, joints.check(input_.basis_of(record)));
       });
     }
@@ -105,7 +105,7 @@ class BeamPass {
     const auto& basis = input_.basis_of(record);
     const auto beam = prepare_beam(record, input_, torsions_);
     const auto* next = basis.ductile && record.bay < record.bay_count ? bay_after(record) : nullptr;
-    naming_beam(record, [&] {
+    working_on(record, [&] {
       const auto design =
           design_rc_beam(basis, beam, record.rows[0], neighbours_of(record, next, basis));
       if (outputs_.joints) joints.add_beam(record, basis.material, beam.geometry, design.bars);

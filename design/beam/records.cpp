@@ -8,14 +8,14 @@ namespace {
 constexpr double least_plain_width = 0.001;
 
 double end_depth_of(const BeamRecord& record) {
-  return 100 * (std::abs(record.shear_depth) < 0.001 ? record.depth : record.shear_depth);
+  return cm_per_metre * (std::abs(record.shear_depth) < 0.001 ? record.depth : record.shear_depth);
 }
 
 /// A negative B says that the web width is packed into the last digits of D.
 double width_of(const BeamRecord& record) {
-  if (100 * record.width >= least_plain_width) return 100 * record.width;
-  return std::trunc(record.depth * 1e7 - 1e5 * end_depth_of(record) - 100 * (100 * record.depth) +
-                    0.1);
+  if (cm_per_metre * record.width >= least_plain_width) return cm_per_metre * record.width;
+  return std::trunc(record.depth * 1e7 - 1e5 * end_depth_of(record) -
+                    100 * (cm_per_metre * record.depth) + 0.1);
 }
 
 void check_above(const BeamRecord& record, std::string_view item, double value, double limit,
@@ -33,7 +33,7 @@ bool has_beam(const BeamRecord& record) {
 Geometry read_geometry(const BeamRecord& record, double bar_cover) {
   const Geometry beam{.width = width_of(record),
                       .end_depth = end_depth_of(record),
-                      .middle_depth = 100 * record.depth,
+                      .middle_depth = cm_per_metre * record.depth,
                       .bar_cover = bar_cover,
                       .net_span = record.length - 0.5 * (record.end_i.depth + record.end_j.depth)};
   check_above(record, "net span (m)", beam.net_span, 0);
@@ -47,7 +47,7 @@ Geometry read_geometry(const BeamRecord& record, double bar_cover) {
 }
 
 std::optional<Rectangle> neighbour_section(const BeamRecord& record, double bar_cover) {
-  const Rectangle section{100 * record.width, end_depth_of(record), bar_cover};
+  const Rectangle section{cm_per_metre * record.width, end_depth_of(record), bar_cover};
   if (has_beam(record) && section.width > least_plain_width && section.effective_depth() > 0) {
     return section;
   }

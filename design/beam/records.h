@@ -23,15 +23,4 @@ namespace morva::design::beam {
 /// Refuses a bay or a level outside its range; `item` is "LOCN (bay)" or the like.
 void check_position(const BeamRecord& record, std::string_view item, int value, int highest);
 
-/// Runs `work`, and adds the beam's place to the report of a failure in it, such as an overflow.
-template <class Work>
-auto naming_beam(const BeamRecord& record, Work work) {
-  try {
-    return work();
-  } catch (const Failure& failure) {
-    throw Failure(join(failure.what(), "\n  ", record.place().report("the beam being designed")),
-                  failure.stop_text(), failure.status());
-  }
-}
-
 }  // namespace morva::design::beam

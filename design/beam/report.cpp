@@ -7,7 +7,7 @@ namespace {
 void print_size(Listing& out, const Geometry& beam) {
   out.put(" (", F<5, 1>(beam.width), "x", F<5, 1>(beam.end_depth));
   if (beam.is_haunched()) out.put("~", F<5, 1>(beam.middle_depth));
-  out.line(")  NET SPAN=", F<7, 2>(100 * beam.net_span));
+  out.line(")  NET SPAN=", F<7, 2>(cm_per_metre * beam.net_span));
 }
 
 void print_labelled_size(Listing& out, const Geometry& beam) {
@@ -17,7 +17,7 @@ void print_labelled_size(Listing& out, const Geometry& beam) {
   } else {
     out.put("x ", F<5, 1>(beam.end_depth), ")  NET SPAN=");
   }
-  out.line(F<7, 2>(100 * beam.net_span));
+  out.line(F<7, 2>(cm_per_metre * beam.net_span));
 }
 
 /// `put_bars` prints one station's entry of the middle column.

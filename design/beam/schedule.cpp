@@ -76,9 +76,9 @@ void BarSchedule::add_beam(const BeamRecord& record, const BeamName& name, const
 
 void BarSchedule::print_dimensions(const BeamRecord& record, const Geometry& beam) {
   const double left_span = last_span_ && last_span_->bay == record.bay - 1 ? last_span_->length : 0;
-  for (const double cm :
-       {beam.width, beam.end_depth, 100 * record.end_i.depth, 100 * record.end_j.depth,
-        100 * left_span, 100 * record.length, 100 * record.next_span}) {
+  for (const double cm : {beam.width, beam.end_depth, cm_per_metre * record.end_i.depth,
+                          cm_per_metre * record.end_j.depth, cm_per_metre * left_span,
+                          cm_per_metre * record.length, cm_per_metre * record.next_span}) {
     out_.put(I<8>(whole_number(cm)));
   }
   // The fixed values are defaults for the detailer to change.

@@ -30,8 +30,8 @@ ShearStresses stresses_of(const Basis& basis, const Rectangle& section, const Sh
   const double s = std::sqrt(basis.material.concrete_strength);
   const double phi = basis.method == Method::strength ? 0.85 : 1;
   const double area = phi * section.width * section.effective_depth();
-  ShearStresses stress{.vu = std::abs(demand.shear) * 1000 / area,
-                       .vt = std::abs(demand.total_shear) * 1000 / area,
+  ShearStresses stress{.vu = std::abs(demand.shear) * kgf_per_tonne / area,
+                       .vt = std::abs(demand.total_shear) * kgf_per_tonne / area,
                        .vtu = std::abs(demand.torsion) * 300000 / (phi * torsion_modulus(section)),
                        .vc = 0.53 * a * s,
                        .vtc = 0.64 * a * s};
@@ -62,8 +62,9 @@ double least_stirrups(const Basis& basis, double width) {
 
 /// What the steel found, half the effective depth, the size of the stirrup and 30 cm allow.
 int spacing_of(const Material& material, const Rectangle& section, double stirrups) {
-  return integer_part(std::min({material.tie_area * 100 / stirrups, section.effective_depth() / 2,
-                                (section.width + section.depth - 2 * stirrup_inset) / 4, 30.0}));
+  return integer_part(
+      std::min({material.tie_area * cm_per_metre / stirrups, section.effective_depth() / 2,
+                (section.width + section.depth - 2 * stirrup_inset) / 4, 30.0}));
 }
 
 int quarter_depth(const Geometry& beam) {
@@ -84,7 +85,7 @@ SectionShear design_section_shear(const Basis& basis, const Rectangle& section,
   const double fyv = basis.material.tie_yield;
   const double fv = stress_factor(basis.method) * fyv;
   const double least = least_stirrups(basis, section.width);
-  const double Av = std::max((stress.vu - stress.vc) * section.width * 100 / fv, 0.0);
+  const double Av = std::max((stress.vu - stress.vc) * section.width * cm_per_metre / fv, 0.0);
 
   double At = 0;  // One leg, cm² per metre.
   double Al = 0;
@@ -93,9 +94,9 @@ SectionShear design_section_shear(const Basis& basis, const Rectangle& section,
     const double x1 = x - stirrup_inset;
     const double y1 = std::max(section.width, section.depth) - stirrup_inset;
     const double alpha = std::min(0.33 * y1 / x1 + 0.66, 1.5);
-    At = std::max(
-        (stress.vtu - stress.vtc) * torsion_modulus(section) * 100 / (3 * alpha * x1 * y1 * fv),
-        0.0);
+    At = std::max((stress.vtu - stress.vtc) * torsion_modulus(section) * cm_per_metre /
+                      (3 * alpha * x1 * y1 * fv),
+                  0.0);
     const double ratio = stress.vtu / (stress.vtu + stress.vt);
     const double least_per_metre = x * ratio * 2800 / fyv - std::max(2 * At, least);
     Al = std::max(2 * At, least_per_metre) * (x1 + y1) * 0.01;

@@ -23,7 +23,7 @@ void design_beam(const BeamRecord& record, int section_number, const SrcInput& i
   const auto& basis = input.basis_of(record);
   const auto beam = prepare_beam(record, input, torsions);
   const auto steel = steel_section(input.sections[section_number - 1]);
-  naming_beam(record, [&] {
+  working_on(record, [&] {
     const auto design = design_src_beam(basis, beam, steel);
     print_src_beam_line(outputs.listing, record, beam.geometry);
     print_steel_section(outputs.listing, section_number, steel, design.required_web);

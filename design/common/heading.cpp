@@ -1,5 +1,7 @@
 #include "design/common/heading.h"
 
+#include "exchange/limits.h"
+
 namespace morva::design {
 
 void print_banner(Listing& out, const Banner& banner) {
@@ -16,6 +18,14 @@ void print_title(Listing& out, const Title& title) {
   out.line(title.text);
   out.line(underline);
   out.blank_lines(2);
+}
+
+int read_condition_count(Card& control) {
+  constexpr int usual_count = 7;
+  const int count = control.integer("NLD");
+  if (count > max_load_conditions)
+    control.refuse("NLD", count, join("at most ", max_load_conditions));
+  return count < 0 ? usual_count : count;
 }
 
 void print_counts(Listing& out, const BeamFamilyCounts& counts) {

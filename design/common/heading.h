@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "exchange/title.h"
+#include "platform/card_reader.h"
 #include "platform/listing.h"
 
 namespace morva::design {
@@ -32,6 +33,11 @@ struct BeamFamilyCounts {
   int load_conditions;  ///< NLD
   int combinations;     ///< NCOB
 };
+
+inline constexpr int max_beam_family_combinations = 40;
+
+/// The item NLD of those programs, where a negative value stands for the usual seven conditions.
+[[nodiscard]] int read_condition_count(Card& control);
 
 void print_counts(Listing& out, const BeamFamilyCounts& counts);
 

@@ -2,6 +2,12 @@
 
 namespace morva::design {
 
+void MaterialRecord::check_stress_block() const {
+  constexpr double limit = 1470;
+  const double fc = material.concrete_strength;
+  if (fc >= limit) place.refuse("Fc", fc, join("below ", limit, " kgf/cm2"));
+}
+
 MaterialRecord read_material(CardReader& cards, const MaterialRules& rules, int most_repeats) {
   constexpr double default_steel_modulus = 2040000;
   auto card = cards.next("material record");

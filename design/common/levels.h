@@ -44,6 +44,9 @@ struct MaterialRecord {
   Material material;
   int repeats;
   Place place;
+
+  /// For a design that uses the stress block: refuses an Fc at which β1 has fallen to 0.
+  void check_stress_block() const;
 };
 
 [[nodiscard]] MaterialRecord read_material(CardReader& cards, const MaterialRules& rules,

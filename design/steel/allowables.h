@@ -5,12 +5,10 @@
 
 #include "design/column/section/section.h"
 #include "design/common/plates.h"
+#include "design/common/units.h"
 #include "platform/numbers.h"
 
 namespace morva::design::steel {
-
-using column::cm_per_metre;
-using column::kgf_per_tonne;
 
 /// For tension, and the most for bending about a strong axis.
 [[nodiscard]] constexpr double basic_allowable(double Fy) { return 0.6_sp * Fy; }

@@ -55,7 +55,8 @@ void check_frame(Job& job, CardReader& cards, FrameScan& scan, BraceInput& input
   if (brace) announce_frame(job, frame);
   for (; brace; brace = scan.next<BraceRecord>()) {
     const int number = brace->place().within("IAUX", brace->number, {1, max_diagonals});
-    if (number <= count) check_diagonal(*brace, diagonals[number - 1], input, out);
+    if (number > count) continue;
+    working_on(*brace, [&] { check_diagonal(*brace, diagonals[number - 1], input, out); });
   }
 }
 

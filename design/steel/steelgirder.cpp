@@ -69,7 +69,7 @@ void GirderRun::check_frame() {
     LevelSummary summary{beam->level, std::vector<int>(frame.bay_count),
                          std::vector<double>(frame.bay_count)};
     for (; beam && beam->level == summary.level; beam = scan_.next<BeamRecord>()) {
-      check_beam(*beam, summary);
+      working_on(*beam, [&] { check_beam(*beam, summary); });
     }
     print_level_summary(out_, summary);
     if (summary_file_ != nullptr) write_level_summary(*summary_file_, summary);

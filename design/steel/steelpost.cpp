@@ -75,7 +75,8 @@ void check_posts(Job& job) {
     std::vector<double> ratios;
     for (const auto& level : levels) {
       numbers.push_back(level.level->number);
-      ratios.push_back(check_level(run, input, level, foundation));
+      ratios.push_back(
+          working_on(level, [&] { return check_level(run, input, level, foundation); }));
     }
     print_summary(run.out, "LVL", numbers, ratios);
     if (summary_file != nullptr) print_summary(*summary_file, "LVL", numbers, ratios);

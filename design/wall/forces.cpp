@@ -1,5 +1,7 @@
 #include "design/wall/forces.h"
 
+#include "design/common/units.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +42,6 @@ Conditions with_share_of_web(Conditions column, const Conditions& web, double sh
 }  // namespace
 
 Conditions panel_forces(const LoadRows<PanelForces>& rows, const column::ExtraLoad& extra) {
-  using column::cm_per_metre;
   const bool only_shear = is_shear_panel(rows);
   Conditions forces{};
   for (int n = 0; n < rows.size(); ++n) {
@@ -82,7 +83,7 @@ Conditions right_column(const WallForces& forces, const WallSection& wall) {
 double bearing_stress(const Conditions& web, const WallSection& wall) {
   const auto largest =
       std::ranges::max(std::span(web).first(vertical_conditions), {}, &MemberForces::axial);
-  return column::kgf_per_tonne * largest.axial / wall.area();
+  return kgf_per_tonne * largest.axial / wall.area();
 }
 
 std::vector<column::PlaneLoad> factored_loads(const Conditions& conditions,

@@ -19,8 +19,10 @@ void design_walls(Job& job) {
       print_wall_heading(run.out, wall, !own_panels.empty());
       for (const auto& panel : own_panels) {
         if (cycle.find(wall.left_column, panel.level) == nullptr) continue;
-        const auto level = wall_level(wall, panel, cycle, dimensions, run.control.ductility);
-        print_level(run.out, wall.location, level, design_wall(level, run.control));
+        working_on(panel, [&] {
+          const auto level = wall_level(wall, panel, cycle, dimensions, run.control.ductility);
+          print_level(run.out, wall.location, level, design_wall(level, run.control));
+        });
       }
     }
   });

@@ -1,11 +1,10 @@
 #include "design/wall/report.h"
 
 #include "design/column/family/report.h"
+#include "design/common/units.h"
 
 namespace morva::design::wall {
 namespace {
-
-using column::cm_per_metre;
 
 constexpr std::string_view no_good = " ---- NG";
 

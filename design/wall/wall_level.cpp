@@ -1,10 +1,11 @@
 #include "design/wall/wall_level.h"
 
+#include "design/common/units.h"
+
 namespace morva::design::wall {
 namespace {
 
 using column::Axis;
-using column::cm_per_metre;
 using column::ColumnLevel;
 
 /// A circular column counts as the square of the same area.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/common/units.h"
 #include "platform/failure.h"
 
 namespace morva::design::wall {
 namespace {
 
-using column::kgf_per_tonne;
 using column::PlaneLoad;
 
 constexpr double least_ratio = 0.0025_sp;

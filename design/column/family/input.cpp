@@ -6,12 +6,8 @@ namespace morva::design::column {
 namespace {
 
 void check_strengths(const MaterialRecord& record) {
-  constexpr double end_of_stress_block = 1470;  // Where β1 falls to 0
-  const double fc = record.material.concrete_strength;
-  if (fc >= end_of_stress_block) {
-    record.place.refuse("Fc", fc, join("below ", end_of_stress_block));
-  }
-  if (record.material.steel_yield <= block_stress * fc) {
+  record.check_stress_block();
+  if (record.material.steel_yield <= block_stress * record.material.concrete_strength) {
     record.place.refuse("Fy", record.material.steel_yield, "above 0.85 Fc");
   }
 }

@@ -124,7 +124,7 @@ void for_each_column_level(Run& run, const Input& input,
                            const std::function<void(const ColumnLevel&)>& design) {
   for_each_column(run, input, [&](std::span<const ColumnLevel> levels) {
     for (const auto& column : levels) {
-      if (column.has_section()) design(column);
+      if (column.has_section()) working_on(column, [&] { design(column); });
     }
   });
 }
@@ -142,7 +142,9 @@ void for_each_column_record(Run& run, const Input& input,
       record->place().refuse("LOCN", record->line, join("1 to NCL = ", control.line_count));
     }
     const auto& frame = input.frames[record->frame - 1];
-    if (const int column = frame.column_on(record->line)) visit(*record, frame.axis, column);
+    if (const int column = frame.column_on(record->line)) {
+      working_on(*record, [&] { visit(*record, frame.axis, column); });
+    }
   }
 }
 

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "design/common/levels.h"
+#include "design/common/units.h"
 #include "platform/numbers.h"
 
 namespace morva::design::column {
 
-inline constexpr double kgf_per_tonne = 1000;
-inline constexpr double cm_per_metre = 100;
 inline constexpr double pi = 3.1415927_sp;
 
 /// A direction in plan. A moment "along X" bends the column in the plane of X.
