@@ -9,17 +9,13 @@ namespace {
 
 using Kind = CompressionFlange::Kind;
 
-constexpr double ksi = 70.307;
-
-TEST(ColumnCurve, GivesTheTabulatedStressesOf36KsiSteel) {
-  const std::pair<double, double> table[] = {{1, 21.56},   {50, 18.35}, {100, 12.98},
-                                             {120, 10.28}, {150, 6.64}, {200, 3.73}};
-  for (const auto& [slenderness, stress] : table) {
-    // The tables take E as 29,000 ksi; 2,100,000 kgf/cm² is 3 % more.
-    constexpr double stiffer = 2100000 / (29000 * ksi);
-    EXPECT_NEAR(allowable_compression(36 * ksi, slenderness * std::sqrt(stiffer)) / ksi, stress,
-                0.006)
-        << slenderness;
+// Gere, Mechanics of Materials, 7th ed., problem 11.9-2: Fy 340 MPa, r 78 mm.
+TEST(ColumnCurve, AgreesWithATextbookColumn) {
+  // The curve scales with E, so a unit in which the book's 200 GPa are 2,100,000 reproduces it.
+  constexpr double mpa = 2100000 / 200000.0;
+  const std::pair<double, double> table[] = {{3, 177.4}, {6, 134.1}, {9, 77.4}, {12, 43.5}};
+  for (const auto& [length, stress] : table) {
+    EXPECT_NEAR(allowable_compression(340 * mpa, length / 0.078) / mpa, stress, 0.05) << length;
   }
 }
 
