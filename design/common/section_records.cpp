@@ -24,6 +24,10 @@ SectionRecord read_section_record(CardReader& cards, const SectionTable& table, 
 
 void SectionRecord::check_plates(const PlateSection& plates) const {
   place.positive("P1 (Fy)", yield_stress());
+  check_shape(plates);
+}
+
+void SectionRecord::check_shape(const PlateSection& plates) const {
   place.positive("P2 (D)", depth());
   place.positive("P3 (B)", width());
   if (plates.has_negative_plate()) {

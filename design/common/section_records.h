@@ -33,6 +33,9 @@ struct SectionRecord {
 
   /// Refuses the record unless `plates`, built from it, make a section of some strength.
   void check_plates(const PlateSection& plates) const;
+
+  /// The same without the yield stress, which not every use of a section reads.
+  void check_shape(const PlateSection& plates) const;
 };
 
 /// One kind of table of sections, and its echo.

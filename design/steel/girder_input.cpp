@@ -61,7 +61,7 @@ GirderSection section_of_plates(const SectionRecord& record) {
   const bool channel = record.type == channel_type;
   const auto size = box ? record.box_size() : record.open_size();
   const auto plates = box ? box_shape(size) : channel ? channel_shape(size) : h_shape(size);
-  record.check_plates(plates);
+  record.check_shape(plates);
 
   const auto [area, strong, weak] = plates.properties();
   GirderSection section{};

@@ -46,7 +46,7 @@ class BeamTable {
 [[nodiscard]] std::vector<SectionRecord> read_girder_sections(CardReader& cards, int count,
                                                               Listing& out);
 
-/// Refuses plates that make no section. Values that are given directly are taken as they are.
+/// Refuses plates that make no section. Fy, and values given directly, are taken as they are.
 [[nodiscard]] GirderSection girder_section(const SectionRecord& record);
 
 /// The beam that `entry` describes. Refuses a section that lacks a value which this beam's check

@@ -131,7 +131,9 @@ TEST(PostCheck, TheWebMustCarryTheShearOfYieldingBeams) {
 }
 
 TEST(PostRestraint, AddedBeamsCountOnlyWhereTheAnalysisHasNone) {
-  const std::vector sections{section_record(-1, 2, {0, 0, 0, 0, 12000}), h_40_by_20};
+  // Only their I is read, so neither needs a yield stress.
+  const std::vector sections{section_record(-1, 2, {0, 0, 0, 0, 12000}),
+                             section_record(2, 2, {0, 40, 20, 1, 2})};
   const PostLocation location{1, {{1, 0}, {2, 2}}, {{{6, 1}, {7, 2}}}};
   const auto added = with_added_beams({}, location, sections);
   EXPECT_NEAR(added.beams_top, 2.1e7 * 12000e-8 / 6, 0.001);
