@@ -63,10 +63,11 @@ double check_level(column::Run& run, const PostInput& input, const ColumnLevel& 
 }  // namespace
 
 void check_posts(Job& job) {
-  column::Run run(job, description);
-  auto* summary_file = run.control.writes_file
-                           ? &start_summary_file(job, files::steel_column_summary, "COLUMN")
-                           : nullptr;
+  Listing* summary_file = nullptr;
+  column::Run run(job, description, [&](const column::Control& control) {
+    if (!control.writes_file) return;
+    summary_file = &start_summary_file(job, files::steel_column_summary, "COLUMN");
+  });
   const auto input = read_post_input(run);
   column::FoundationReport foundation(run.control);
 

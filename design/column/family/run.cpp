@@ -21,7 +21,8 @@ void print_control(Listing& out, const Control& control, const ControlEcho& echo
 
 }  // namespace
 
-Run::Run(Job& running_job, const Description& description)
+Run::Run(Job& running_job, const Description& description,
+         const std::function<void(const Control&)>& before_stops)
     : job(running_job),
       program(description),
       cards(program.input_file),
@@ -31,6 +32,7 @@ Run::Run(Job& running_job, const Description& description)
   print_banner(out, program.banner);
   print_title(out, title);
   print_control(out, control, program.control_echo);
+  if (before_stops) before_stops(control);
   apply_stop_checks(control);
 }
 

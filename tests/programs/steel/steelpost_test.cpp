@@ -128,6 +128,13 @@ TEST(Steelpost, EveryStoryCycleHasItsOwnSummaries) {
   EXPECT_THAT(summaries, HasSubstr("LVL      2\n      0.26\n"));
 }
 
+TEST(Steelpost, AStopLeavesNoRatiosOfAnEarlierRun) {
+  const Workspace workspace;
+  ASSERT_EQ(steelpost(input).status, 0);
+  EXPECT_EQ(steelpost(replaced(input, "-2 3 1 2 2 2", "-2 3 1 2 2 50")).output, "NCOB.GT.50\n");
+  EXPECT_EQ(read_file(files::steel_column_summary), "SUMMARY OF COLUMN STRESS RATIO\n\n\n");
+}
+
 TEST(Steelpost, RefusesWhatItCannotCheck) {
   const struct {
     std::string_view old, with, report;
