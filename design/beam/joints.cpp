@@ -10,12 +10,14 @@ namespace {
 
 /// 0.85 Vn in t, at a stress of 3.98 sqrt(Fc) over the column's effective area.
 double joint_strength(const Basis& basis, double width, double depth) {
+  constexpr double rectangular_factor = 0.0033830001269355425;
+  constexpr double circular_factor = 0.0029303546092916207;
   const double root_fc = std::sqrt(basis.material.concrete_strength);
   const double cover = basis.bar_cover();
   const bool circular = width < 0.001 && depth > cover;
   const double strength =
-      circular ? 0.0029303546092916207 * root_fc * depth * (0.8183_sp * depth - 0.6366_sp * cover)
-               : 0.003383_sp * root_fc * width * (depth - cover);
+      circular ? circular_factor * root_fc * depth * (0.8183_sp * depth - 0.6366_sp * cover)
+               : rectangular_factor * root_fc * width * (depth - cover);
   return std::max(strength, 0.0);
 }
 
