@@ -71,8 +71,7 @@ void LocationTable::read(CardReader& cards, Listing& out, const FrameRecord& fra
     const auto given = read_from_top(frame.level_count, [&] {
       auto card = cards.next(join("location record of bay ", bay));
       card.integer("BAY");  // For the user's eye only.
-      return std::pair{card.integer("ISEC", {0, count_of(input.sections)}),
-                       card.integer("NREP", at_least(0))};
+      return std::pair{card.integer("ISEC", {0, count_of(input.sections)}), card.integer("NREP")};
     });
     auto& sections = by_bay_[bay - 1];
     std::ranges::copy(given, sections.begin());

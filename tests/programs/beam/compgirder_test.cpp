@@ -20,7 +20,8 @@ BeamRun compgirder(std::string_view input, const std::vector<DesignRecord>& reco
 
 TEST(Compgirder, PrintsTheSectionsTheLocationsAndEachBeam) {
   const Workspace workspace;
-  const auto outcome = compgirder(head + "1 2 2 0\n1 1 0\n1 2 0\n2 0 1\n",
+  // A negative repeat count repeats nothing.
+  const auto outcome = compgirder(head + "1 2 2 0\n1 1 -1\n1 2 0\n2 0 1\n",
                                   {beam_at(1, 1, 1, 2), beam_at(1, 1, 2, 2), beam_at(1, 2, 1, 2)});
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.output, " DESIGN   FRAME =   1\nStop - Program terminated.\n");
@@ -117,7 +118,6 @@ TEST(Compgirder, RefusesInputBeyondItsLimits) {
                    {"1 2 1 0", "1 121 1 0", "NLV = 121"},
                    {"1 2 1 0", "1 2 301 0", "NBY = 301"},
                    {"\n1 1 1\n", "\n1 4 1\n", "ISEC = 4"},
-                   {"\n1 1 1\n", "\n1 1 -1\n", "NREP = -1"},
                    {"\n1 1 1\n", "\n1 1 0\n", "end of file"},
                    {"\n1 1 1\n", "\n1 3 1\n", "line 7 (SECTION PROPERTIES record 3): P1 (Fy) = 0"},
                    {"0.8 1.3", "0.8 21", "a plate has a negative size"},
