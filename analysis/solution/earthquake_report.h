@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/solution/spectrum.h"
+#include "analysis/solution/modal_peaks.h"
 #include "platform/listing.h"
 
 namespace morva::analysis {

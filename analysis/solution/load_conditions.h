@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/solution/spectrum.h"
+#include "analysis/solution/modal_peaks.h"
 
 namespace morva::analysis {
 

@@ -3,7 +3,7 @@
 
 #include "analysis/solution/approximate_modes.h"
 #include "analysis/solution/eigen_solver.h"
-#include "analysis/solution/spectrum.h"
+#include "analysis/solution/modal_peaks.h"
 #include "analysis/solution/time_history.h"
 #include "tests/support/workspace.h"
 

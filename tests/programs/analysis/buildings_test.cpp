@@ -116,8 +116,7 @@ TEST_P(Buildings, AgreeWithAnIndependentAnalysis) {
 INSTANTIATE_TEST_SUITE_P(Analysis, Buildings,
                          ::testing::Values("braced-skew-plan", "setback-gravity",
                                            "simplified-one-direction", "space-frame",
-                                           "spectrum-torsion", "time-history",
-                                           "wall-frame-pdelta"));
+                                           "eccentric-modal", "time-history", "wall-frame-pdelta"));
 
 }  // namespace
 }  // namespace morva::test

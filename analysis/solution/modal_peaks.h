@@ -1,5 +1,7 @@
 #pragma once
 
+// The response to a spectrum: the peak of each mode, and the rules that combine them.
+
 #include "analysis/solution/earthquake.h"
 
 namespace morva::analysis {

@@ -1,4 +1,4 @@
-#include "analysis/solution/spectrum.h"
+#include "analysis/solution/modal_peaks.h"
 
 #include <algorithm>
 #include <cmath>
