@@ -13,6 +13,9 @@ constexpr double pivot_round_off = 1e-12;
 /// Of the largest joint load.
 constexpr double load_round_off = 1e-8;
 
+/// So few equations stay in the processor's cache while they are taken out of all later ones.
+constexpr int pivots_at_once = 24;
+
 }  // namespace
 
 Condensation::Condensation(const LevelFreedoms& freedoms)
@@ -39,29 +42,49 @@ void Condensation::add_load(int freedom, int load_case, double load) {
 
 std::optional<int> Condensation::eliminate(int level) {
   const int end = freedoms_.count_at(level);
-  for (int row = 0; row < freedoms_.joint_count; ++row) {
-    reduce_equation(row, end);
-    const double diagonal = std::abs(assembled_[row]);
-    if (diagonal > 0 && std::abs(equations_(row, row)) <= pivot_round_off * diagonal) {
-      if (is_loaded(row)) return row;
-      std::ranges::fill(equations_.row(row), 0);
+  for (int first = 0; first < freedoms_.joint_count; first += pivots_at_once) {
+    Pivots pivots{.first = first, .end = first, .reach = first};
+    for (int row = first; row < end; ++row) {
+      reduce_equation(row, pivots, end);
+      if (row >= std::min(first + pivots_at_once, freedoms_.joint_count)) continue;
+      if (has_lost_its_stiffness(row)) {
+        if (is_loaded(row)) return row;
+        std::ranges::fill(equations_.row(row), 0);
+      }
+      store_factors(row, end);
+      pivots.end = row + 1;
+      pivots.reach = std::max(pivots.reach, joint_reach(row));
     }
-    store_factors(row, end);
   }
-  for (int row = freedoms_.joint_count; row < end; ++row) reduce_equation(row, end);
   move_down(end);
   return std::nullopt;
 }
 
-/// Takes the joint freedoms that are already eliminated out of one equation.
-void Condensation::reduce_equation(int row, int end) {
-  const auto from_diagonal = [&](int equation) {
-    return equations_.row(equation).subspan(row, end - row);
-  };
+void Condensation::reduce_equation(int row, const Pivots& pivots, int end) {
   const auto factors = eliminated_.row(row);
-  add_rows(from_diagonal(row), 0, std::min(row, freedoms_.joint_count), [&](int k) {
-    return WeightedRow{equations_(k, k) == 0 ? 0 : -factors[k], from_diagonal(k)};
-  });
+  const auto reduce = [&](int first_column, int end_column) {
+    if (first_column >= end_column) return;
+    const auto part_of = [&](int equation) {
+      return equations_.row(equation).subspan(first_column, end_column - first_column);
+    };
+    add_rows(part_of(row), pivots.first, pivots.end, [&](int k) {
+      return WeightedRow{-factors[k], part_of(k)};
+    });
+  };
+  reduce(row, pivots.reach);
+  reduce(std::max(row, freedoms_.load(0)), end);
+}
+
+int Condensation::joint_reach(int row) const {
+  int reach = freedoms_.load(0);
+  while (reach > row && equations_(row, reach - 1) == 0) --reach;
+  return reach;
+}
+
+/// A freedom that no member touches never had any.
+bool Condensation::has_lost_its_stiffness(int row) const {
+  const double diagonal = std::abs(assembled_[row]);
+  return diagonal > 0 && std::abs(equations_(row, row)) <= pivot_round_off * diagonal;
 }
 
 bool Condensation::is_loaded(int row) const {

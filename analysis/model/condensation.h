@@ -43,7 +43,16 @@ class Condensation {
   [[nodiscard]] CondensedFrame result() const;
 
  private:
-  void reduce_equation(int row, int end);
+  /// Joint freedoms whose equations are complete, and are now taken out of the later ones.
+  struct Pivots {
+    int first;
+    int end;
+    int reach;  ///< They are coupled to no joint from here on, which saves half the work.
+  };
+
+  void reduce_equation(int row, const Pivots& pivots, int end);
+  [[nodiscard]] int joint_reach(int row) const;
+  [[nodiscard]] bool has_lost_its_stiffness(int row) const;
   [[nodiscard]] bool is_loaded(int row) const;
   void store_factors(int row, int end);
   void move_down(int end);

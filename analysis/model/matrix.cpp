@@ -43,10 +43,12 @@ void add_row(std::span<double> target, const WeightedRow& row) {
 }
 
 void add_four_rows(std::span<double> target, const std::array<WeightedRow, 4>& rows) {
-  const auto [a, b, c, d] = rows;
+  // Copies, which no store to the target can change.
+  const auto [wa, wb, wc, wd] =
+      std::array{rows[0].weight, rows[1].weight, rows[2].weight, rows[3].weight};
+  const auto& [a, b, c, d] = rows;
   for (std::size_t n = 0; n < target.size(); ++n) {
-    target[n] += (a.weight * a.values[n] + b.weight * b.values[n]) +
-                 (c.weight * c.values[n] + d.weight * d.values[n]);
+    target[n] += (wa * a.values[n] + wb * b.values[n]) + (wc * c.values[n] + wd * d.values[n]);
   }
 }
 

@@ -62,10 +62,8 @@ void add_rows(std::span<double> target, int first, int end, RowOf row_of) {
   std::array<WeightedRow, 4> batch{};
   std::size_t waiting = 0;
   for (int n = first; n < end; ++n) {
-    const WeightedRow row = row_of(n);
-    if (row.weight == 0) continue;
-    batch[waiting++] = row;
-    if (waiting == batch.size()) {
+    batch[waiting] = row_of(n);
+    if (batch[waiting].weight != 0 && ++waiting == batch.size()) {
       add_four_rows(target, batch);
       waiting = 0;
     }
