@@ -90,7 +90,7 @@ WebSteel design_web(const WallSection& wall, double story_height, const Material
     const double ratio =
         finite_result((demand - concrete) / per_ratio, "the shear steel of a wall");
     steel.horizontal = std::max(steel.horizontal, ratio);
-    if (ratio >= 0 && demand > limit) steel.too_small = true;
+    if (demand > limit) steel.too_small = true;
     if (std::abs(loads[n].shear) > std::abs(loads[steel.governing].shear)) steel.governing = n;
   }
   const double shear = loads[steel.governing].shear;
