@@ -25,13 +25,6 @@ double slenderness_factor(double slenderness) {
   return 100 / (150 - std::clamp(slenderness, 50.0, 140.0));
 }
 
-/// For the sharing of shear a circle counts as the square of the same area.
-Section box_of(const Section& section) {
-  if (!section.is_circle()) return section;
-  const double side = 0.8862_sp * section.depth;
-  return {side, side, section.bar_cover};
-}
-
 /// The part of the concrete's width that works in shear along `axis`: all of it as long as the
 /// shape leaves a third free.
 double effective_width(const Section& box, const ColumnShape& shape, Axis axis) {
@@ -106,7 +99,7 @@ PerAxis<WebCheck> check_webs(const ColumnShape& shape, std::span<const ColumnLoa
 
 Sharing share_loads(const Section& section, const Material& material, const ColumnShape& shape,
                     std::span<const ColumnLoad> loads) {
-  const auto box = box_of(section);
+  const auto box = section.as_rectangle();
   PerAxis<double> shear_divisor;
   for (const auto axis : both_axes) {
     const double width = effective_width(box, shape, axis);

@@ -8,13 +8,10 @@ namespace {
 using column::Axis;
 using column::ColumnLevel;
 
-/// A circular column counts as the square of the same area.
+/// All 0 where the analysis has no column.
 WallEnd end_of(const ColumnLevel& column, Axis axis) {
-  if (column.size.y == 0) {
-    const double side = 0.8862_sp * column.size.x;
-    return {side, side, side};
-  }
-  return {column.size[across(axis)], column.size[axis], column.size[axis]};
+  const auto section = column.section().as_rectangle().along(axis);
+  return {.width = section.width, .depth = section.depth, .zone = section.depth};
 }
 
 /// The panel reaches from the centre of one column to that of the other.

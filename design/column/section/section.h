@@ -48,6 +48,12 @@ struct Section {
   [[nodiscard]] Section along(Axis axis) const {
     return axis == Axis::x || is_circle() ? *this : Section{depth, width, bar_cover};
   }
+
+  /// A circle counts as the square of the same area.
+  [[nodiscard]] Section as_rectangle() const {
+    const double side = 0.8862_sp * depth;
+    return is_circle() ? Section{side, side, bar_cover} : *this;
+  }
 };
 
 /// d' of a level: its cover and half a main bar.
