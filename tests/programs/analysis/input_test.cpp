@@ -78,6 +78,21 @@ TEST(AnalysisInput, RefusesCountsAndNumbersOutsideTheirTables) {
   }
 }
 
+TEST(AnalysisInput, RefusesGeneralTypesOutsideTheirTables) {
+  const Workspace workspace;
+  const auto sound =
+      read_file(project_path("tests/programs/analysis/buildings/wall-frame-pdelta/GRMORVA.INP"));
+  expect_refusals(sound, {
+                             {"2 4 0\n2 2 2\n3 8 1", "2 4 0\n2 2 2\n3 13 1", "ID = 13"},
+                             {"5 9 3\n6 10 3", "5 11 3\n6 10 3", "ID = 11"},
+                             {"4 14 1\n4 8 1", "4 15 1\n4 8 1", "ID = 15"},
+                             {"1 1 2 1 1\n2 2 3 2 2", "1 1 2 7 1\n2 2 3 2 2", "BTY = 7"},
+                             {"1 1 2 1 1\n2 2 3 2 2", "1 1 2 1 5\n2 2 3 2 2", "VTY = 5"},
+                             {"1 1 2\n2 2 1\n3 1 2", "1 5 2\n2 2 1\n3 1 2", "CTY = 5"},
+                             {"1 1 2\n2 2 1\n3 1 2", "1 1 4\n2 2 1\n3 1 2", "KCOL = 4"},
+                         });
+}
+
 TEST(AnalysisInput, StopsAtAMemberWithoutLength) {
   const Damage damages[] = {
       {"1 1 2 1\n2", "1 1 1 1\n2", "level 2, column line 1: the distance to line KCOL = 0"},
