@@ -62,6 +62,25 @@ TEST(Dynamics, SpectrumShearsOfColumnsAddUpWhileStaticOnesKeepTheirSense) {
   EXPECT_EQ(printed_row(listing_of(cards), "L CASE", "SHEAR")[1], -5) << "CQC is not asked for";
 }
 
+TEST(Dynamics, TheSpectrumCardIsEchoedAsItIsUsed) {
+  const Workspace workspace;
+  Cards cards;
+  cards.type = 6;
+  cards.modes = 1;
+  const struct {
+    std::string_view card, echo;
+  } cases[] = {
+      {"2 -2 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       0\n"},
+      {"2 5 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       1\n"},
+      {"2 0 10 90 0.05 -3 1 1 1 1 2", "DURATION S ...........=    1000.0\n"},
+      {"2 0 10 90 0.05 0 1 1 1 1 2", "SYSTEM CODE .............= 0\n"},
+  };
+  for (const auto& [card, echo] : cases) {
+    cards.dynamics = {join("FLAT\n", card, "\n0 1 9 1")};
+    EXPECT_THAT(listing_of(cards), HasSubstr(echo)) << card;
+  }
+}
+
 TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   const Workspace workspace;
   const auto listing = listing_of(shaken_portal());
