@@ -3,7 +3,9 @@
 namespace morva::test {
 namespace {
 
+using ::testing::DoubleNear;
 using ::testing::ElementsAre;
+using ::testing::Pointwise;
 
 const std::string flat_spectrum = "FLAT\n2 0 10 90 0.05 0 1 1 1 1 0\n0 1 9 1";
 
@@ -90,6 +92,19 @@ TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   EXPECT_EQ(envelope[0], 0.5);
   EXPECT_NEAR(envelope[1], force, 0.005);
   EXPECT_NEAR(members<ColumnRecord>().front().rows[0].major_shear, -force / 2, 1e-4);
+}
+
+TEST(Dynamics, ATimeHistoryHandsEachModeOnInARecordOfItsOwn) {
+  const Workspace workspace;
+  auto cards = shaken_portal();
+  cards.type = 4;
+  listing_of(cards);
+  // The period, the damping, and the shape times its participation, which is 1, times the scale.
+  RecordFile file("TAPE21", RecordFile::Mode::read);
+  auto record = file.read("modal data record");
+  EXPECT_THAT(record.reals(3), Pointwise(DoubleNear(1e-6), {1.0, 0.0, 2.0}));
+  EXPECT_EQ(record.bytes_left(), 0);
+  EXPECT_TRUE(file.at_end());
 }
 
 TEST(Dynamics, CriticalDampingIsReset) {
