@@ -1,0 +1,141 @@
+// The buildings of examples/, run as their run.sh runs them. Each figure checked here is worked by
+// hand from the building's cards and design inputs, or from forces that its analysis listing
+// prints. Stored pieces of the listings guard their layout.
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/workspace.h"
+
+namespace morva::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using ::testing::DoubleNear;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// Copies examples/NAME into the current folder and runs each program line of its run.sh, which
+/// is either `PROGRAM ARGUMENT` or `echo C | PROGRAM ARGUMENT`.
+void run_example(std::string_view name) {
+  const auto folder = project_path(join("examples/", name));
+  for (const auto& entry : fs::directory_iterator(folder))
+    fs::copy(entry.path(), entry.path().filename());
+  std::istringstream script(read_file("run.sh"));
+  int programs = 0;
+  for (std::string line; std::getline(script, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    constexpr std::string_view answer = "echo C | ";
+    const bool asks = line.starts_with(answer);
+    const auto command = asks ? line.substr(answer.size()) : line;
+    const auto outcome = run(command, asks ? "C\n" : "");
+    ASSERT_EQ(outcome.status, 0) << name << ": " << command << "\n" << outcome.errors;
+    EXPECT_THAT(outcome.errors, IsEmpty()) << name << ": " << command;
+    ++programs;
+  }
+  EXPECT_GT(programs, 0);
+}
+
+/// The lines of `text` up to, not including, the first line that begins with `end`.
+std::string head(const std::string& text, std::string_view end) {
+  const auto stop = text.find(join("\n", end));
+  if (stop == std::string::npos) throw std::runtime_error(join("not printed: ", end));
+  return text.substr(0, stop + 1);
+}
+
+void expect_stored(const std::string& printed_piece, std::string_view stored) {
+  EXPECT_EQ(printed_piece,
+            read_file(project_path(join("tests/programs/examples/listings/", stored))))
+      << "the layout of " << stored << " has changed";
+}
+
+void expect_files(const std::vector<std::string_view>& names) {
+  for (const auto name : names) {
+    EXPECT_TRUE(fs::exists(name) && fs::file_size(name) > 0) << name << " was not written";
+  }
+}
+
+TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
+  const Workspace workspace;
+  run_example("rc-office");
+  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "BBAR.INP", "BEAM.COL",
+                "BEAM.KDT", "UNIAX.OUT", "BIAX.OUT", "CBAR.INP", "TIES.OUT", "WALL.OUT"});
+  const auto frame = read_file("FRAME.OUT");
+
+  // W = 307 + 389 + 389 + 390 + 408 = 1883 t; V = CX W = 0.10 x 1883 = 188.30 t and
+  // CY W = 0.12 x 1883 = 225.96 t. T = 0.5 s is under 0.7 s, so no force goes to the top alone.
+  EXPECT_THAT(numbers_after(frame, "WT="), ElementsAre(1883.00));
+  EXPECT_THAT(numbers_after(frame, "VX="), ElementsAre(188.30));
+  EXPECT_THAT(numbers_after(frame, "VY="), ElementsAre(225.96));
+
+  // Heights above ground 4.2, 7.6, 11.0, 14.4 and 17.8 m: the sum of W h is
+  // 1713.6 + 2964.0 + 4279.0 + 5601.6 + 5464.6 = 20022.8 t-m, and the roof gets
+  // 188.30 x 5464.6 / 20022.8 = 51.39 t along X and 225.96 x 5464.6 / 20022.8 = 61.67 t along Y.
+  EXPECT_THAT(numbers_after(frame, "  5 ROOF  17.80"),
+              ElementsAre(307.00, 5464.6, 51.39, 51.39, 174.7, 61.67, 61.67, 209.7));
+
+  // Case A moves the force along X by 0.05 DDY = 0.75 m in +Y, which turns the roof clockwise:
+  // -51.39 x 0.75 = -38.54 t-m. Case B moves the force along Y by 0.05 BBX = 1.05 m in +X:
+  // 61.67 x 1.05 = +64.75 t-m. C and D are their mirror images.
+  EXPECT_THAT(numbers_after(frame, "    5 ROOF ROTN"), ElementsAre(-38.54, 64.75, 38.54, -64.75));
+
+  // The first beam, 35 x 60 cm with #8 bars 5.3 cm from the face: DC = 5.3 + 2.54 / 2 = 6.57 cm
+  // and d = 53.43 cm. The least bottom steel is 14.06 b d / Fy = 14.06 x 35 x 53.43 / 4200 =
+  // 6.26 cm2. At its left end Mu = 14.60 t-m: Rn = Mu / (0.9 b d2) = 16.24 kgf/cm2 and
+  // As = 0.85 Fc / Fy (1 - sqrt(1 - 2 Rn / (0.85 Fc))) b d = 7.49 cm2.
+  const auto beams = read_file("BEAM.OUT");
+  const auto top = numbers_after(beams, "TOP As");
+  EXPECT_EQ(top.front(), 7.49);
+  EXPECT_EQ(top[top.size() - 3], -14.60);
+  EXPECT_EQ(numbers_after(beams, "BOT As").front(), 6.26);
+  EXPECT_EQ(read_file("BEAM3.OUT"), beams);
+
+  expect_stored(head(frame, "*** COLUMN PROPERTIES"), "rc-office-frame.txt");
+  expect_stored(head(beams, "(BAY  2)"), "rc-office-beam.txt");
+}
+
+TEST(Examples, TheSrcHotelRunsItsSixProgramsAsWorkedByHand) {
+  const Workspace workspace;
+  run_example("src-hotel");
+  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "SRBBAR.INP", "UNIAX.OUT",
+                "BIAX.OUT", "SRCBAR.INP"});
+  const auto frame = read_file("FRAME.OUT");
+
+  // W = 2570 t and V = 0.10 x 2570 = 257.0 t. T = 0.83 s is over 0.7 s, so 0.07 T V =
+  // 0.07 x 0.83 x 257.0 = 14.93 t acts at the top (under 0.25 V), and the sign on the roof adds
+  // HRX = 2 t: the total is 259.00 t.
+  EXPECT_THAT(numbers_after(frame, "WT="), ElementsAre(2570.00));
+  EXPECT_THAT(numbers_after(frame, "FTX="), ElementsAre(14.93));
+  EXPECT_THAT(numbers_after(frame, "VX="), ElementsAre(259.00));
+}
+
+TEST(Examples, TheBracedSteelBuildingRunsItsSixProgramsAsWorkedByHand) {
+  const Workspace workspace;
+  run_example("steel-braced");
+  expect_files({"FRAME0.OUT", "FRAME.OUT", "MORVA.DSN", "COLUMN.OUT", "COL.SRS", "BEAM.OUT",
+                "BM.SRS", "BRACE.OUT"});
+
+  // The first brace of grid A, two angles 100 x 100 x 10 of 2 x 19 = 38 cm2, has these axial
+  // forces in t under dead load, the two live loads and the time history: -1.390, -0.248, -0.248
+  // and 20.925. Its ninth combination, 0.75 of the gravity loads less the time history, gives
+  // 0.75 x (1.390 + 0.248 + 0.248 + 20.925) = 17.108 t, and 17108 / 38 = 450 kgf/cm2 of
+  // compression. The eighth gives 0.75 x (20.925 - 1.886) = 14.279 t, 376 kgf/cm2 of tension,
+  // against 0.6 Fy = 0.6 x 2500 = 1500.
+  const auto frame = read_file("FRAME.OUT");
+  const auto grid_a = frame.substr(frame.find("FRAME ID GRID A"));
+  const auto first_brace = grid_a.substr(grid_a.find("T-CL  LOAD    AXIAL"));
+  EXPECT_THAT(numbers_after(first_brace, "   2     1 "), ElementsAre(-1.390));
+  EXPECT_THAT(numbers_after(first_brace, "   2     6 "), ElementsAre(20.925));
+  const auto braces = read_file("BRACE.OUT");
+  const auto tension = numbers_after(braces, "Tension");
+  const auto compression = numbers_after(braces, "Compresion");
+  EXPECT_THAT(tension, ElementsAre(-376, 1500, DoubleNear(376.0 / 1500, 0.0005)));
+  EXPECT_THAT(compression.front(), 450);
+
+  expect_stored(braces, "steel-braced-brace.txt");
+  expect_stored(read_file("COL.SRS"), "steel-braced-col.txt");
+}
+
+}  // namespace
+}  // namespace morva::test
