@@ -56,6 +56,24 @@ void expect_files(const std::vector<std::string_view>& names) {
   }
 }
 
+/// The sum over all frames of the axial forces of the columns at level 1 under load condition
+/// `condition`, from the column force tables of the analysis listing.
+double base_axial_force(const std::string& listing, int condition) {
+  double sum = 0;
+  for (auto at = listing.find("LEVEL NO   1 "); at != std::string::npos;
+       at = listing.find("LEVEL NO   1 ", at + 1)) {
+    const auto table = listing.find("*** COLUMN FORCES", at);
+    std::istringstream lines(listing.substr(table, listing.find("*** SUMMATION", table) - table));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream row(line);
+      std::vector<double> values;
+      for (double value = 0; row >> value;) values.push_back(value);
+      if (values.size() == 10 && values[1] == condition) sum += values[5];
+    }
+  }
+  return sum;
+}
+
 TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
   const Workspace workspace;
   run_example("rc-office");
@@ -135,6 +153,38 @@ TEST(Examples, TheBracedSteelBuildingRunsItsSixProgramsAsWorkedByHand) {
 
   expect_stored(braces, "steel-braced-brace.txt");
   expect_stored(read_file("COL.SRS"), "steel-braced-col.txt");
+}
+
+TEST(Examples, TheFirstBuildingOfTheManualCarriesItsLoadsAsWorkedByHand) {
+  const Workspace workspace;
+  run_example("first-building");
+  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM.OUT", "BBAR.INP", "COLUMN.OUT", "CBAR.INP"});
+  const auto frame = read_file("FRAME.OUT");
+
+  // V = 0.15 x (55 + 60) = 17.25 t, and the roof gets 17.25 x 55 x 7.0 / (55 x 7.0 + 60 x 3.5) =
+  // 11.16 t.
+  EXPECT_THAT(numbers_after(frame, "VX="), ElementsAre(17.25));
+  EXPECT_THAT(numbers_after(frame, "  2 RF     7.00"),
+              ElementsAre(55.00, 385.0, 11.16, 11.16, 39.1, 11.16, 11.16, 39.1));
+
+  // Each floor of 12 x 5 m has a slab of 0.8 t/m2, of which 0.3 is live: 0.7 x 0.8 x 60 = 33.6 t
+  // of dead load. The beams weigh (D - T) B Wt a metre: 0.45 x 0.30 x 2.4 x 12 m x 2 = 7.776 t
+  // along X and 0.35 x 0.30 x 2.4 x 5 m x 3 = 3.78 t along Y. Each column weighs A Wt h =
+  // 0.16 x 1.2 x 3.5 = 0.672 t in each of its two frames: 12 x 0.672 = 8.064 t. The two floors
+  // make 2 x (33.6 + 7.776 + 3.78 + 8.064) = 106.44 t of compression at level 1. Each pattern of
+  // live load loads half the bays of each floor, 2 x 0.5 x 0.3 x 0.8 x 60 = 14.4 t.
+  EXPECT_NEAR(base_axial_force(frame, 1), -106.44, 0.005);
+  EXPECT_NEAR(base_axial_force(frame, 2), -14.4, 0.005);
+  EXPECT_NEAR(base_axial_force(frame, 3), -14.4, 0.005);
+
+  // A column of 40 x 40 cm needs at least 0.01 x 40 x 40 = 16 cm2.
+  EXPECT_THAT(numbers_after(read_file("COLUMN.OUT"), "AS(axial)=").front(), 16.00);
+
+  // The manual shows the files as they stand in the example.
+  const auto page = read_file(project_path("docs/first-building.md"));
+  for (const auto* file : {"GRMORVA.INP", "BEAM.INP", "COLUMN.INP"}) {
+    EXPECT_THAT(page, HasSubstr(join("```\n", read_file(file), "```\n"))) << file;
+  }
 }
 
 }  // namespace
