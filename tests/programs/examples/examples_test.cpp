@@ -16,9 +16,9 @@ using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Copies examples/NAME into the current folder and runs each program line of its run.sh, which
-/// is either `PROGRAM ARGUMENT` or `echo C | PROGRAM ARGUMENT`.
-void run_example(std::string_view name) {
+/// Copies examples/NAME into the current folder, runs each program line of its run.sh, which is
+/// either `PROGRAM ARGUMENT` or `echo C | PROGRAM ARGUMENT`, and checks that it wrote `outputs`.
+void run_example(std::string_view name, const std::vector<std::string_view>& outputs) {
   const auto folder = project_path(join("examples/", name));
   for (const auto& entry : fs::directory_iterator(folder))
     fs::copy(entry.path(), entry.path().filename());
@@ -35,6 +35,9 @@ void run_example(std::string_view name) {
     ++programs;
   }
   EXPECT_GT(programs, 0);
+  for (const auto output : outputs) {
+    EXPECT_TRUE(fs::exists(output) && fs::file_size(output) > 0) << output << " was not written";
+  }
 }
 
 /// The lines of `text` up to, not including, the first line that begins with `end`.
@@ -48,12 +51,6 @@ void expect_stored(const std::string& printed_piece, std::string_view stored) {
   EXPECT_EQ(printed_piece,
             read_file(project_path(join("tests/programs/examples/listings/", stored))))
       << "the layout of " << stored << " has changed";
-}
-
-void expect_files(const std::vector<std::string_view>& names) {
-  for (const auto name : names) {
-    EXPECT_TRUE(fs::exists(name) && fs::file_size(name) > 0) << name << " was not written";
-  }
 }
 
 /// The sum over all frames of the axial forces of the columns at level 1 under load condition
@@ -76,9 +73,9 @@ double base_axial_force(const std::string& listing, int condition) {
 
 TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
   const Workspace workspace;
-  run_example("rc-office");
-  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "BBAR.INP", "BEAM.COL",
-                "BEAM.KDT", "UNIAX.OUT", "BIAX.OUT", "CBAR.INP", "TIES.OUT", "WALL.OUT"});
+  run_example("rc-office",
+              {"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "BBAR.INP", "BEAM.COL",
+               "BEAM.KDT", "UNIAX.OUT", "BIAX.OUT", "CBAR.INP", "TIES.OUT", "WALL.OUT"});
   const auto frame = read_file("FRAME.OUT");
 
   // W = 307 + 389 + 389 + 390 + 408 = 1883 t; V = CX W = 0.10 x 1883 = 188.30 t and
@@ -115,9 +112,8 @@ TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
 
 TEST(Examples, TheSrcHotelRunsItsSixProgramsAsWorkedByHand) {
   const Workspace workspace;
-  run_example("src-hotel");
-  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "SRBBAR.INP", "UNIAX.OUT",
-                "BIAX.OUT", "SRCBAR.INP"});
+  run_example("src-hotel", {"FRAME.OUT", "MORVA.DSN", "BEAM3.OUT", "BEAM.OUT", "SRBBAR.INP",
+                            "UNIAX.OUT", "BIAX.OUT", "SRCBAR.INP"});
   const auto frame = read_file("FRAME.OUT");
 
   // W = 2570 t and V = 0.10 x 2570 = 257.0 t. T = 0.83 s is over 0.7 s, so 0.07 T V =
@@ -130,9 +126,8 @@ TEST(Examples, TheSrcHotelRunsItsSixProgramsAsWorkedByHand) {
 
 TEST(Examples, TheBracedSteelBuildingRunsItsSixProgramsAsWorkedByHand) {
   const Workspace workspace;
-  run_example("steel-braced");
-  expect_files({"FRAME0.OUT", "FRAME.OUT", "MORVA.DSN", "COLUMN.OUT", "COL.SRS", "BEAM.OUT",
-                "BM.SRS", "BRACE.OUT"});
+  run_example("steel-braced", {"FRAME0.OUT", "FRAME.OUT", "MORVA.DSN", "COLUMN.OUT", "COL.SRS",
+                               "BEAM.OUT", "BM.SRS", "BRACE.OUT"});
 
   // The first brace of grid A, two angles 100 x 100 x 10 of 2 x 19 = 38 cm2, has these axial
   // forces in t under dead load, the two live loads and the time history: -1.390, -0.248, -0.248
@@ -157,8 +152,8 @@ TEST(Examples, TheBracedSteelBuildingRunsItsSixProgramsAsWorkedByHand) {
 
 TEST(Examples, TheFirstBuildingOfTheManualCarriesItsLoadsAsWorkedByHand) {
   const Workspace workspace;
-  run_example("first-building");
-  expect_files({"FRAME.OUT", "MORVA.DSN", "BEAM.OUT", "BBAR.INP", "COLUMN.OUT", "CBAR.INP"});
+  run_example("first-building",
+              {"FRAME.OUT", "MORVA.DSN", "BEAM.OUT", "BBAR.INP", "COLUMN.OUT", "CBAR.INP"});
   const auto frame = read_file("FRAME.OUT");
 
   // V = 0.15 x (55 + 60) = 17.25 t, and the roof gets 17.25 x 55 x 7.0 / (55 x 7.0 + 60 x 3.5) =
