@@ -122,6 +122,13 @@ TEST(Examples, TheSrcHotelRunsItsSixProgramsAsWorkedByHand) {
   EXPECT_THAT(numbers_after(frame, "WT="), ElementsAre(2570.00));
   EXPECT_THAT(numbers_after(frame, "FTX="), ElementsAre(14.93));
   EXPECT_THAT(numbers_after(frame, "VX="), ElementsAre(259.00));
+
+  // The H 500 x 200 x 10 x 16 of the lower beams, of Fy 2500: I = (20 x 50^3 - 19 x 46.8^3) / 12 =
+  // 46036.5 cm4 and S = I / 25 = 1841.46 cm3, so it takes 0.66 x 2500 x 1841.46 kgf-cm =
+  // 30.384 t-m before the bars take the rest; its web takes a shear of 0.4 x 2500 x 50 x 1.0 kgf =
+  // 50 t.
+  EXPECT_THAT(numbers_after(read_file("BEAM.OUT"), "STELL BEAM   1    M="),
+              ElementsAre(30.384, 50.000));
 }
 
 TEST(Examples, TheBracedSteelBuildingRunsItsSixProgramsAsWorkedByHand) {
