@@ -3,6 +3,7 @@
 // prints. Stored pieces of the listings guard their layout.
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "tests/support/workspace.h"
@@ -16,25 +17,38 @@ using ::testing::DoubleNear;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-/// Copies examples/NAME into the current folder, runs each program line of its run.sh, which is
-/// either `PROGRAM ARGUMENT` or `echo C | PROGRAM ARGUMENT`, and checks that it wrote `outputs`.
+/// A program line of a run.sh: `PROGRAM ARGUMENT`, or `echo C | PROGRAM ARGUMENT` for the analysis.
+struct ScriptLine {
+  std::string command;
+  bool answers_drive;
+};
+
+std::vector<ScriptLine> program_lines(const fs::path& script) {
+  constexpr std::string_view answer = "echo C | ";
+  std::istringstream text(read_file(script));
+  std::vector<ScriptLine> lines;
+  for (std::string line; std::getline(text, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    const bool asks = line.starts_with(answer);
+    lines.push_back({asks ? line.substr(answer.size()) : line, asks});
+  }
+  return lines;
+}
+
+/// Copies examples/NAME into the current folder, runs each program line of its run.sh, and checks
+/// that it wrote `outputs`.
 void run_example(std::string_view name, const std::vector<std::string_view>& outputs) {
   const auto folder = project_path(join("examples/", name));
-  for (const auto& entry : fs::directory_iterator(folder))
+  for (const auto& entry : fs::directory_iterator(folder)) {
     fs::copy(entry.path(), entry.path().filename());
-  std::istringstream script(read_file("run.sh"));
-  int programs = 0;
-  for (std::string line; std::getline(script, line);) {
-    if (line.empty() || line.starts_with('#')) continue;
-    constexpr std::string_view answer = "echo C | ";
-    const bool asks = line.starts_with(answer);
-    const auto command = asks ? line.substr(answer.size()) : line;
-    const auto outcome = run(command, asks ? "C\n" : "");
+  }
+  const auto lines = program_lines("run.sh");
+  ASSERT_FALSE(lines.empty());
+  for (const auto& [command, answers_drive] : lines) {
+    const auto outcome = run(command, answers_drive ? "C\n" : "");
     ASSERT_EQ(outcome.status, 0) << name << ": " << command << "\n" << outcome.errors;
     EXPECT_THAT(outcome.errors, IsEmpty()) << name << ": " << command;
-    ++programs;
   }
-  EXPECT_GT(programs, 0);
   for (const auto output : outputs) {
     EXPECT_TRUE(fs::exists(output) && fs::file_size(output) > 0) << output << " was not written";
   }
@@ -69,6 +83,19 @@ double base_axial_force(const std::string& listing, int condition) {
     }
   }
   return sum;
+}
+
+TEST(Examples, BetweenThemRunAllSixteenPrograms) {
+  std::set<std::string> programs;
+  for (const auto& building : fs::directory_iterator(project_path("examples"))) {
+    for (const auto& line : program_lines(building.path() / "run.sh")) {
+      programs.insert(line.command.substr(0, line.command.find(' ')));
+    }
+  }
+  EXPECT_THAT(programs,
+              ElementsAre("bldframe", "bldframe0", "compbiax", "compgirder", "compgirder3",
+                          "compuniax", "prerun", "rcbiax", "rcgirder", "rcgirder3", "rcshear",
+                          "rcuniax", "rcuniaxv", "steelbrace", "steelgirder", "steelpost"));
 }
 
 TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
