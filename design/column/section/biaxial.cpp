@@ -192,11 +192,18 @@ std::optional<FreeSplit> free_split(const Problem& problem, const InclinedAxis& 
   if (!search_within_section(c, step, problem.law, residual)) return std::nullopt;
 
   const auto strength = axis.within_section(c);
-  const double determinant = normal_of(strength.steel).axial;
-  if (determinant == 0) return std::nullopt;
+  const auto& steel = strength.steel;
+  const double determinant = normal_of(steel).axial;
+  // Where every bar of a group yields alike, the group's moments are mere rounding, and so is a
+  // determinant made of them: the split is then undetermined.
+  constexpr double rounding = 1e-12;
+  if (std::abs(determinant) <=
+      rounding * std::sqrt(dot(steel.x, steel.x) * dot(steel.y, steel.y))) {
+    return std::nullopt;
+  }
   const auto needed = shortfall(problem, strength).moment;
-  const auto& x = strength.steel.x.moment;
-  const auto& y = strength.steel.y.moment;
+  const auto& x = steel.x.moment;
+  const auto& y = steel.y.moment;
   const PerAxis<double> amount{(y.y * needed.x - y.x * needed.y) / determinant,
                                (x.x * needed.y - x.y * needed.x) / determinant};
   if (amount.x > 0 && amount.y > 0) return FreeSplit{strength, amount};
