@@ -267,11 +267,20 @@ std::optional<SplitRatios> interpolate(const std::optional<Solutions>& found) {
   return ratios;
 }
 
+/// Whether every split has at least the steel that yields under the net tension alone.
+bool carries_the_tension(const SplitRatios& ratios, const Problem& problem) {
+  const double least = -problem.load.axial / problem.factor * problem.law.omega / block_stress;
+  return std::ranges::all_of(ratios, [&](double ratio) { return ratio >= least; });
+}
+
 std::optional<SplitRatios> ratios_for(const Problem& problem) {
   if (plain_concrete_carries(problem.load, problem.factor)) return SplitRatios{};
   const double angle = angle_of(problem.load.moment);
   if (angle > 0.0783_sp && angle < 1.4835_sp && !problem.factor_depends_on_balance) {
-    if (const auto ratios = interpolate(solve_with_inclined_axis(problem))) return ratios;
+    // In net tension the inclined axes can give shares that lie close together on one side, from
+    // which the other splits are extrapolated too far.
+    const auto ratios = interpolate(solve_with_inclined_axis(problem));
+    if (ratios && carries_the_tension(*ratios, problem)) return ratios;
   }
   return interpolate(solve_about_one_axis(problem));
 }

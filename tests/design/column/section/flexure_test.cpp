@@ -184,6 +184,8 @@ TEST(Flexure, SmallMomentsAddALittleToTheSteelOfATension) {
       {{82, 62, 6.5}, material_of(222, 2800), {-194.3, {596, 892}, {}}},
       // Every bar yields at some inclined axes, which leaves the split undetermined there.
       {{94, 52.46, 5.175}, material_of(445.5, 5000), {-739.3, {2220, 5392}, {}}},
+      // The inclined axes give shares between 0.73 and 0.93 only.
+      {{112.4, 50.8, 7.67}, material_of(163.7, 2800), {-352.6, {586.5, 1664.6}, {}}},
   };
   for (const auto& [section, material, load] : cases) {
     const double for_tension = -1e5 * load.axial / (0.9 * material.steel_yield * section.area());
