@@ -38,7 +38,7 @@ struct Sample {
     method = random() % 3 == 0 ? working_stress_design : strength_design;
     const double unit =
         method.compression_factor * material.concrete_strength * section.area() / 1000;
-    load.axial = between(-0.4, 1.4) * unit;
+    load.axial = between(-0.8, 1.4) * unit;
     for (const auto axis : both_axes) {
       const double depth = section.along(axis).depth;
       load.moment[axis] = square(between(0, 0.45)) * unit * depth;
