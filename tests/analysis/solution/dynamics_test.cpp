@@ -58,6 +58,17 @@ TEST(Modes, TheirSignsFollowFromTheRotation) {
               Pointwise(DoubleNear(1e-6), {0.525731, -0.850651, 0.850651, 0.525731}));
 }
 
+TEST(Modes, TheRotationsStopAtTheThresholdOfTheDiagonalThatTheyReach) {
+  // The first rotation leaves 7e-13 off the diagonal 1, -1, 1; a second would mix the two 1s.
+  Matrix matrix(3, 3);
+  std::ranges::copy(Values{0, 1, 1e-12, 1, 0, 0, 1e-12, 0, 1}, matrix.values().begin());
+  const auto system = solve_eigenproblem(std::move(matrix));
+  EXPECT_THAT(system->values, Pointwise(DoubleNear(1e-12), {1.0, -1.0, 1.0}));
+  EXPECT_THAT(system->vectors.values(),
+              Pointwise(DoubleNear(1e-12), {std::sqrt(0.5), std::sqrt(0.5), 0.0, -std::sqrt(0.5),
+                                            std::sqrt(0.5), 0.0, 0.0, 0.0, 1.0}));
+}
+
 TEST(Modes, NeedAPositiveStiffness) {
   EXPECT_THAT(
       test::failure_of([] { (void)natural_modes(uniform_building(2), shear_stiffness(2, -1), 1); }),

@@ -3,7 +3,9 @@
 namespace morva::test {
 namespace {
 
+using ::testing::DoubleNear;
 using ::testing::ElementsAre;
+using ::testing::Pointwise;
 
 const std::string flat_spectrum = "FLAT\n2 0 10 90 0.05 0 1 1 1 1 0\n0 1 9 1";
 
@@ -62,6 +64,25 @@ TEST(Dynamics, SpectrumShearsOfColumnsAddUpWhileStaticOnesKeepTheirSense) {
   EXPECT_EQ(printed_row(listing_of(cards), "L CASE", "SHEAR")[1], -5) << "CQC is not asked for";
 }
 
+TEST(Dynamics, TheSpectrumCardIsEchoedAsItIsUsed) {
+  const Workspace workspace;
+  Cards cards;
+  cards.type = 6;
+  cards.modes = 1;
+  const struct {
+    std::string_view card, echo;
+  } cases[] = {
+      {"2 -2 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       0\n"},
+      {"2 5 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       1\n"},
+      {"2 0 10 90 0.05 -3 1 1 1 1 2", "DURATION S ...........=    1000.0\n"},
+      {"2 0 10 90 0.05 0 1 1 1 1 2", "SYSTEM CODE .............= 0\n"},
+  };
+  for (const auto& [card, echo] : cases) {
+    cards.dynamics = {join("FLAT\n", card, "\n0 1 9 1")};
+    EXPECT_THAT(listing_of(cards), HasSubstr(echo)) << card;
+  }
+}
+
 TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   const Workspace workspace;
   const auto listing = listing_of(shaken_portal());
@@ -71,6 +92,19 @@ TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   EXPECT_EQ(envelope[0], 0.5);
   EXPECT_NEAR(envelope[1], force, 0.005);
   EXPECT_NEAR(members<ColumnRecord>().front().rows[0].major_shear, -force / 2, 1e-4);
+}
+
+TEST(Dynamics, ATimeHistoryHandsEachModeOnInARecordOfItsOwn) {
+  const Workspace workspace;
+  auto cards = shaken_portal();
+  cards.type = 4;
+  listing_of(cards);
+  // The period, the damping, and the shape times its participation, which is 1, times the scale.
+  RecordFile file("TAPE21", RecordFile::Mode::read);
+  auto record = file.read("modal data record");
+  EXPECT_THAT(record.reals(3), Pointwise(DoubleNear(1e-6), {1.0, 0.0, 2.0}));
+  EXPECT_EQ(record.bytes_left(), 0);
+  EXPECT_TRUE(file.at_end());
 }
 
 TEST(Dynamics, CriticalDampingIsReset) {

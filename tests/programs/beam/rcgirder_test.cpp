@@ -107,6 +107,22 @@ TEST(Rcgirder, WritesOneJointRecordForEachLevelWithADesignedBeam) {
   EXPECT_TRUE(read_beam_joints().empty());
 }
 
+TEST(Rcgirder, WrapsTheJointsOfALongLevel) {
+  const Workspace workspace;
+  std::vector<DesignRecord> level;
+  for (int bay = 1; bay <= 11; ++bay) level.emplace_back(beam_at(1, 1, bay, 11));
+  // A column of 30 x 30 cm on line 9 is too weak for its joint.
+  std::get<BeamRecord>(level[7]).end_j = {9, 0.3, 0.3};
+  std::get<BeamRecord>(level[8]).end_i = {9, 0.3, 0.3};
+  ASSERT_EQ(rcgirder(ductile, level).status, 0);
+  const auto report = read_file(files::beam_joint_report);
+  EXPECT_THAT(report, HasSubstr("\nLINE        1      2      3      4      5      6      7      8"
+                                "      9     10\n           11     12\n.85Vn  151.99"));
+  EXPECT_THAT(report, HasSubstr("\n   Mn    19.2   38.3"));
+  EXPECT_THAT(report, EndsWith("\n" + std::string(55, ' ') + "\n" + std::string(12, ' ') + "NG" +
+                               std::string(21, ' ') + "\n"));
+}
+
 TEST(Rcgirder, DuctileBeamsShareEndBarsOnlyAcrossACommonJoint) {
   const auto heavy = [](int bay) {  // Four bars on top at each end.
     return with_forces(beam_at(1, 1, bay, 3), {-35, 35, 6, 12, 12, 6, 6});
