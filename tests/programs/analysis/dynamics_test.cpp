@@ -135,6 +135,49 @@ TEST(Dynamics, ApproximateModesServeEveryNegativeType) {
   EXPECT_EQ(base_shear(listing_of(approximate(-8, 1, history)))[1], 10.29);
 }
 
+TEST(Dynamics, ItsTablesKeepTheirLayout) {
+  const Workspace workspace;
+  // Two stories free in X, Y and rotation, with the shapes of two modes given.
+  Cards free;
+  free.without_frames();
+  free.translation = 0;
+  free.modes = 2;
+  free.stories = {{"2 3 0 0 0 0 3", "10 20 0 0"}, {"2 3 0 0 0 0 4", "5 10 0 0"}};
+  const std::string shapes =
+      "    2          0.8       0.5\n"
+      "    1    2       1.0       0.5       0.1\n    1    1       0.4       0.2       0.0\n"
+      "    2    2       0.2       1.0       0.3\n    2    1       0.1       0.5       0.1";
+  auto modes = free;
+  modes.type = -1;
+  modes.dynamics = {shapes};
+  // Both axes, the history of the shears, and accelerations at an interval.
+  auto history = free;
+  history.type = -8;
+  history.dynamics = {shapes, "STEP\n-5 3 2 30 0.1 0 0 1 0 2", "1 0.05\n2 0.02",
+                      "0.1\n0 1 1 0.5 0.5"};
+  // The lowest mode beside the combinations, in the building and in the members.
+  Cards spectrum;
+  spectrum.type = 7;
+  spectrum.modes = 1;
+  spectrum.stories.front().data = "128.6618205 1 0 0 0 0 3";
+  spectrum.dynamics = {"FLAT\n2 1 10 90 0.05 0 1 1 1 1 0\n0 1 9 1"};
+  spectrum.conditions = {"1 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 -0.5 0 0 0 0 1 1 1 0"};
+  const struct {
+    Cards cards;
+    std::string_view from, stored;
+  } cases[] = {
+      {modes, " GENERATION OF APPROXIMATE MODE SHAPES", "approximate-modes.txt"},
+      {history, "*** RESPONSE ANALYSIS DATA", "time-history.txt"},
+      {spectrum, "*** NATURAL FREQUENCY", "spectrum.txt"},
+  };
+  for (const auto& [cards, from, stored] : cases) {
+    const auto listing = listing_of(cards);
+    EXPECT_EQ(listing.substr(listing.find(from)),
+              read_file(project_path(join("tests/programs/analysis/listings/", stored))))
+        << "the layout of " << stored << " has changed";
+  }
+}
+
 TEST(Dynamics, RefusesInputThatWouldGiveNoEarthquake) {
   const Workspace workspace;
   expect_refusals(shaken_portal().text(), {{"1 9 1 1", "1 9 0 1", "NFREQ = 0"},
