@@ -259,6 +259,16 @@ TEST_F(Columns, SeveralCyclesGiveTheDesignsOfOne) {
     const auto designs = designs_in(one);
     EXPECT_EQ(designs.size(), 4);
     EXPECT_EQ(designs_in(several), designs) << program;
+    // Each design column's foundation data come once in the run, not once in each cycle.
+    const auto foundations = [](const std::string& listing) {
+      int count = 0;
+      for (const auto& [number, text] : split_lines(listing)) {
+        count += text.starts_with("FOUNDATION DESIGN DATA") ? 1 : 0;
+      }
+      return count;
+    };
+    EXPECT_EQ(foundations(several), foundations(one)) << program;
+    EXPECT_EQ(foundations(one), program == "rcuniaxv" ? 0 : 2) << program;
   }
 }
 
