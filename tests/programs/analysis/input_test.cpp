@@ -111,6 +111,39 @@ TEST(AnalysisInput, StopsAtAMemberWithoutLength) {
   }
 }
 
+TEST(AnalysisInput, EchoesTheControlValuesAsTheRunUsesThem) {
+  const Workspace workspace;
+  // The portal's one story moves in X only, and so has one freedom.
+  const auto with = [](int type, int modes, int check_key) {
+    Cards portal;
+    portal.type = type;
+    portal.modes = modes;
+    portal.check_key = check_key;
+    portal.loading_code = 0;
+    if (check_key == 2) portal.frame_types = {"1 1 2 1 0 0\n6\n1 0 0\n1 0\n1 0"};
+    return portal;
+  };
+  const struct {
+    std::string_view program;
+    Cards portal;
+    std::string_view frequencies, check_key, loading_code;
+  } cases[] = {
+      {"bldframe", with(2, 5, 0), "1", "0", "1"},
+      {"bldframe", with(0, 5, 0), "0", "0", "1"},
+      {"bldframe", with(0, 0, 2), "0", "0", "1"},
+      {"bldframe0", with(2, 5, 0), "1", "0", "0"},
+  };
+  for (const auto& [program, portal, frequencies, check_key, loading_code] : cases) {
+    const auto listing = listing_of(portal, program);
+    EXPECT_THAT(listing, HasSubstr(join("NUMBER OF FREQUENCIES--------    ", frequencies, "\n")));
+    EXPECT_THAT(listing, HasSubstr(join("DATA CHECK KEY---------------    ", check_key, "\n")));
+    EXPECT_THAT(listing, HasSubstr(join("LOADING CODE=0 FACE, =1 CENTER   ", loading_code, "\n")));
+    // A data check key of 2 asks for the simplified frame cards, and analyses the building.
+    EXPECT_THAT(listing, Not(HasSubstr("REQUIRES MTOT"))) << program;
+    EXPECT_FALSE(members<BeamRecord>().empty()) << program;
+  }
+}
+
 TEST(AnalysisInput, TakesOnlyALetterForTheDrive) {
   const Workspace workspace;
   write_file(files::cards, cards);
