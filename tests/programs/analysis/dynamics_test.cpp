@@ -168,7 +168,7 @@ TEST(Dynamics, ItsTablesKeepTheirLayout) {
   } cases[] = {
       {modes, " GENERATION OF APPROXIMATE MODE SHAPES", "approximate-modes.txt"},
       {history, "*** RESPONSE ANALYSIS DATA", "time-history.txt"},
-      {spectrum, "*** NATURAL FREQUENCY", "spectrum.txt"},
+      {spectrum, "*** NATURAL FREQUENCY", "response-of-a-portal.txt"},
   };
   for (const auto& [cards, from, stored] : cases) {
     const auto listing = listing_of(cards);
