@@ -80,13 +80,15 @@ TEST(AnalysisFiles, AFrameBeyondTheLimitStopsBeforeItsCardsAreRead) {
   const Workspace workspace;
   // The portal needs 430, and each panel 9 more.
   const struct {
-    std::string_view header, shortfall;
-  } cases[] = {{"1 1 2 1 77731 0", "        9"}, {"1 1 2147483647 1 0 0", "*********"}};
-  for (const auto& [header, shortfall] : cases) {
+    std::string_view header, shortfall, count;
+  } cases[] = {{"1 1 2 1 77731 0", "        9", "NPAN = 77731"},
+               {"1 1 2147483647 1 0 0", "*********", "NCL = 2147483647"}};
+  for (const auto& [header, shortfall, count] : cases) {
     const auto outcome =
         analyse(replaced(Cards().text(), "TYPE\n1 1 2 1 0 0", join("TYPE\n", header)));
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, HasSubstr("too large"));
+    EXPECT_THAT(outcome.errors, HasSubstr(count));
     EXPECT_THAT(read_file("FRAME.OUT"),
                 HasSubstr(join(" ** INCREASE MTOT BY", shortfall, " **\n")));
   }
