@@ -217,9 +217,11 @@ std::string damage_records(Damage damage, std::string& bytes, std::size_t head_w
     bytes.replace(start - 4, size + 8, damage == Damage::drop ? "" : whole + whole);
     return where + (damage == Damage::drop ? "dropped" : "doubled");
   }
+  if (size < 4) return where + "left as it was";
   const auto word = dice.below(size / 4);
-  if (word < head_words)
+  if (word < head_words) {
     return where + replace_value<std::int32_t>(bytes, start + 4 * word, damage, dice);
+  }
   const auto real = start + 4 * head_words + 8 * ((word - head_words) / 2);
   if (real + 8 > start + size) return where + "left as it was";
   return where + replace_value<double>(bytes, real, damage, dice);
