@@ -51,7 +51,8 @@ class Jacobi {
     double threshold = 1e32_sp;
     for (int rotations = 0; rotations <= most_rotations * size_ * size_; ++rotations) {
       const auto pivot = std::ranges::max_element(maxima_, {}, &RowMaximum::size);
-      if (pivot->size <= threshold) {
+      // A threshold of 0, from a diagonal element of 0, is looked at anew after every rotation.
+      if (!(threshold > 0 && pivot->size > threshold)) {
         const auto values = diagonal();
         threshold = tolerance * std::abs(std::ranges::min(values, {}, magnitude));
         if (pivot->size <= threshold) return EigenSystem{values, std::move(vectors_)};

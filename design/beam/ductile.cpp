@@ -81,9 +81,10 @@ AlongSpan<GoverningShear> with_capacity_shears(AlongSpan<GoverningShear> shears,
 }
 
 Faces<double> expected_end_steel(const Basis& basis, const Rectangle& section, Extremes moments) {
-  // The sagging moment keeps its sign, so an end that only hogs still counts with the minimum steel
-  // at its bottom.
-  return design_station(basis, section, left, moments.greatest, std::max(-moments.least, 0.0))
+  // As the beam's own design will find it: an end that only hogs needs no sagging steel, and so no
+  // minimum at its bottom.
+  return design_station(basis, section, left, std::max(moments.greatest, 0.0),
+                        std::max(-moments.least, 0.0))
       .areas;
 }
 

@@ -8,10 +8,16 @@ namespace {
 constexpr std::string_view factored_forces_title = "\nFACTORED FORCES in T & T-M";
 constexpr std::string_view end_moment_headings = "      Mx-B      My-B      Mx-T      My-T";
 
-void put_end_moments(Listing& out, const Forces& forces, int width) {
+double divided_into_metres(double moment) { return moment / cm_per_metre; }
+
+/// The table of `rcuniax` takes its moments by the single-precision 0.01, which is a little less.
+double scaled_into_metres(double moment) { return moment * 0.01_sp; }
+
+void put_end_moments(Listing& out, const Forces& forces, int width,
+                     double (*into_metres)(double) = divided_into_metres) {
   const auto& [x, y] = forces.along;
   for (const double moment : {x.bottom, y.bottom, x.top, y.top}) {
-    out.put(F(width, 3, moment / cm_per_metre));
+    out.put(F(width, 3, into_metres(moment)));
   }
 }
 
@@ -79,7 +85,7 @@ void print_factored_forces(Listing& out, std::span<const Forces> factored,
   for (int n = 0; n < count_of(factored); ++n) {
     const auto& forces = factored[n];
     out.put(I<2>(n + 1), F<9, 3>(forces.axial));
-    put_end_moments(out, forces, 10);
+    put_end_moments(out, forces, 10, scaled_into_metres);
     out.line(F<9, 3>(forces.along.x.shear), F<9, 3>(forces.along.y.shear),
              F<5, 2>(100 * ratios[n].x), F<5, 2>(100 * ratios[n].y));
   }

@@ -192,11 +192,18 @@ std::optional<FreeSplit> free_split(const Problem& problem, const InclinedAxis& 
   if (!search_within_section(c, step, problem.law, residual)) return std::nullopt;
 
   const auto strength = axis.within_section(c);
-  const double determinant = normal_of(strength.steel).axial;
-  if (determinant == 0) return std::nullopt;
+  const auto& steel = strength.steel;
+  const double determinant = normal_of(steel).axial;
+  // Where every bar of a group yields alike, the group's moments are mere rounding, and so is a
+  // determinant made of them: the split is then undetermined.
+  constexpr double rounding = 1e-12;
+  if (std::abs(determinant) <=
+      rounding * std::sqrt(dot(steel.x, steel.x) * dot(steel.y, steel.y))) {
+    return std::nullopt;
+  }
   const auto needed = shortfall(problem, strength).moment;
-  const auto& x = strength.steel.x.moment;
-  const auto& y = strength.steel.y.moment;
+  const auto& x = steel.x.moment;
+  const auto& y = steel.y.moment;
   const PerAxis<double> amount{(y.y * needed.x - y.x * needed.y) / determinant,
                                (x.x * needed.y - x.y * needed.x) / determinant};
   if (amount.x > 0 && amount.y > 0) return FreeSplit{strength, amount};
@@ -260,11 +267,20 @@ std::optional<SplitRatios> interpolate(const std::optional<Solutions>& found) {
   return ratios;
 }
 
+/// Whether every split has at least the steel that yields under the net tension alone.
+bool carries_the_tension(const SplitRatios& ratios, const Problem& problem) {
+  const double least = -problem.load.axial / problem.factor * problem.law.omega / block_stress;
+  return std::ranges::all_of(ratios, [&](double ratio) { return ratio >= least; });
+}
+
 std::optional<SplitRatios> ratios_for(const Problem& problem) {
   if (plain_concrete_carries(problem.load, problem.factor)) return SplitRatios{};
   const double angle = angle_of(problem.load.moment);
   if (angle > 0.0783_sp && angle < 1.4835_sp && !problem.factor_depends_on_balance) {
-    if (const auto ratios = interpolate(solve_with_inclined_axis(problem))) return ratios;
+    // In net tension the inclined axes can give shares that lie close together on one side, from
+    // which the other splits are extrapolated too far.
+    const auto ratios = interpolate(solve_with_inclined_axis(problem));
+    if (ratios && carries_the_tension(*ratios, problem)) return ratios;
   }
   return interpolate(solve_about_one_axis(problem));
 }

@@ -58,6 +58,49 @@ TEST(Modes, TheirSignsFollowFromTheRotation) {
               Pointwise(DoubleNear(1e-6), {0.525731, -0.850651, 0.850651, 0.525731}));
 }
 
+TEST(Modes, TheRotationsStopAtTheThresholdOfTheDiagonalThatTheyReach) {
+  // The first rotation leaves 7e-13 off the diagonal 1, -1, 1; a second would mix the two 1s.
+  Matrix matrix(3, 3);
+  std::ranges::copy(Values{0, 1, 1e-12, 1, 0, 0, 1e-12, 0, 1}, matrix.values().begin());
+  const auto system = solve_eigenproblem(std::move(matrix));
+  EXPECT_THAT(system->values, Pointwise(DoubleNear(1e-12), {1.0, -1.0, 1.0}));
+  EXPECT_THAT(system->vectors.values(),
+              Pointwise(DoubleNear(1e-12), {std::sqrt(0.5), std::sqrt(0.5), 0.0, -std::sqrt(0.5),
+                                            std::sqrt(0.5), 0.0, 0.0, 0.0, 1.0}));
+}
+
+TEST(Modes, TheRotationsReadTheUpperTriangleAloneAndLeaveTheLargerValueFirst) {
+  const auto matrix = [](int size, const Values& values) {
+    Matrix result(size, size);
+    std::ranges::copy(values, result.values().begin());
+    return result;
+  };
+  const double root = std::sqrt(0.5);
+  const struct {
+    std::string_view name;
+    Matrix matrix;  ///< Row after row; what lies below the diagonal is never read.
+    Values values, vectors;
+  } cases[] = {
+      {"one element", matrix(1, {5}), {5}, {1}},
+      {"diagonal", matrix(2, {1, 0, 99, 3}), {1, 3}, {1, 0, 0, 1}},
+      {"equal diagonal", matrix(2, {4, -1, 7, 4}), {5, 3}, {root, -root, root, root}},
+  };
+  for (const auto& [name, given, values, vectors] : cases) {
+    const auto system = solve_eigenproblem(given);
+    EXPECT_THAT(system->values, Pointwise(DoubleNear(1e-12), values)) << name;
+    EXPECT_THAT(system->vectors.values(), Pointwise(DoubleNear(1e-12), vectors)) << name;
+  }
+}
+
+TEST(Modes, OfEqualFrequenciesTheLaterComesFirst) {
+  std::vector<double> keys{2, 1, 1};
+  Matrix shapes(3, 1);
+  std::ranges::copy(Values{10, 20, 30}, shapes.values().begin());
+  order_modes(keys, shapes, 3);
+  EXPECT_THAT(keys, ElementsAre(1, 1, 2));
+  EXPECT_THAT(shapes.values(), ElementsAre(30, 20, 10));
+}
+
 TEST(Modes, NeedAPositiveStiffness) {
   EXPECT_THAT(
       test::failure_of([] { (void)natural_modes(uniform_building(2), shear_stiffness(2, -1), 1); }),

@@ -58,6 +58,13 @@ TEST(DuctileBeam, FollowsItsNeighboursAsFarAsItsShearStrengthAllows) {
               ElementsAre(2, 2, 2));
 }
 
+TEST(DuctileBeam, ExpectsItsNeighboursEndSteelAsThatBeamsOwnDesignFindsIt) {
+  // An end that only hogs has half its 6.12 cm² of top steel at the bottom, not the least 5.39.
+  const auto steel = expected_end_steel(ductile_basis(), usual_beam.at(left), {-12, -3});
+  EXPECT_NEAR(steel.top, 6.117, 0.001);
+  EXPECT_NEAR(steel.bottom, 3.059, 0.001);
+}
+
 TEST(Joints, SumTheBarForcesOfBothBeamsLessTheColumnShear) {
   const auto basis = ductile_basis();
   JointChain chain(300);

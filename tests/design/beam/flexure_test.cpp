@@ -88,6 +88,23 @@ TEST(Flexure, AgreesWithATextbookBeam) {
   EXPECT_NEAR(steel.tension / square(2.54), 1.30, 0.005);
 }
 
+TEST(Flexure, WorkingStressTakesTheModularRatioDownToAHalf) {
+  // Es / Ec is 9.32, 8.60 and 8.07.
+  const struct {
+    double fc, Es, n;
+  } cases[] = {{210, 2040000, 9}, {280, 8.6 * 15100 * std::sqrt(280.0), 8.5}, {280, 2040000, 8}};
+  const auto section = usual_beam.at(left);
+  for (const auto& [fc, Es, n] : cases) {
+    auto basis = usual_basis(Method::working_stress);
+    basis.material.concrete_strength = fc;
+    basis.material.steel_modulus = Es;
+    const double k = n * 0.45 * fc / (n * 0.45 * fc + 1690);
+    EXPECT_NEAR(steel_for_moment(basis, section, 5).tension,
+                5e5 / (1690 * (1 - k / 3) * section.effective_depth()), 1e-9)
+        << n;
+  }
+}
+
 TEST(Flexure, PutsTheSteelOfAFixedEndedBeamOnItsTensionFaces) {
   const auto steel =
       design_flexure(usual_basis(), usual_beam, beam_under(fixed_ended).forces.moments);

@@ -32,6 +32,7 @@ TEST(PostSection, GivesEachDirectionItsOwnFlange) {
   struct Expected {
     double area, radius;
     Kind kind = Kind::plain;
+    double breadth = 0;  ///< Against which a compact box's unbraced length is measured.
   };
   const Expected h{40, 5.066};
   const Expected weak{0, 0, Kind::weak_axis};
@@ -42,14 +43,16 @@ TEST(PostSection, GivesEachDirectionItsOwnFlange) {
       {h_40_by_20, weak, h},
       {section_record(1, -2, h_40_by_20.values), h, weak},
       {section_record(1, -1, h_40_by_20.values), {0, 0}, {40, 0}},
+      // A box column's length is measured against its size in the plane of bending: B for X.
       {section_record(1, 3, {2500, 40, 30, 2, 1}),
-       {40, std::sqrt((64000 / 12.0 + 2 * 28 / 3.0 * (8 / 12.0 + 2 * 361)) / (40 + 112 / 3.0))},
-       {60, std::sqrt(9548 / 84.0), Kind::compact_box}},
+       {40, std::sqrt((64000 / 12.0 + 2 * 28 / 3.0 * (8 / 12.0 + 2 * 361)) / (40 + 112 / 3.0)),
+        Kind::plain, 30},
+       {60, std::sqrt(9548 / 84.0), Kind::compact_box, 40}},
       {section_record(1, 4, {2400, 40, 39, 20, 10, 1, 2, 1.5}), {15, std::sqrt(126 / 27.0)}, h},
       {section_record(1, -5, {2400, 47, 40, 20, 16, 8, 1, 2, 2, 3}), h, {0, 0}},
   };
   const auto like = [](const Expected& e) {
-    return testing::FieldsAre(e.area, testing::DoubleNear(e.radius, 0.001), e.kind, testing::_);
+    return testing::FieldsAre(e.area, testing::DoubleNear(e.radius, 0.001), e.kind, e.breadth);
   };
   for (const auto& [record, x, y] : cases) {
     const auto section = post_section(record);

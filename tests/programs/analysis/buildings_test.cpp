@@ -114,7 +114,7 @@ TEST_P(Buildings, AgreeWithAnIndependentAnalysis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Analysis, Buildings,
-                         ::testing::Values("braced-skew-plan", "setback-gravity",
+                         ::testing::Values("portal-frame", "braced-skew-plan", "setback-gravity",
                                            "simplified-one-direction", "space-frame",
                                            "eccentric-modal", "time-history", "wall-frame-pdelta"));
 

@@ -3,7 +3,9 @@
 namespace morva::test {
 namespace {
 
+using ::testing::DoubleNear;
 using ::testing::ElementsAre;
+using ::testing::Pointwise;
 
 const std::string flat_spectrum = "FLAT\n2 0 10 90 0.05 0 1 1 1 1 0\n0 1 9 1";
 
@@ -62,6 +64,25 @@ TEST(Dynamics, SpectrumShearsOfColumnsAddUpWhileStaticOnesKeepTheirSense) {
   EXPECT_EQ(printed_row(listing_of(cards), "L CASE", "SHEAR")[1], -5) << "CQC is not asked for";
 }
 
+TEST(Dynamics, TheSpectrumCardIsEchoedAsItIsUsed) {
+  const Workspace workspace;
+  Cards cards;
+  cards.type = 6;
+  cards.modes = 1;
+  const struct {
+    std::string_view card, echo;
+  } cases[] = {
+      {"2 -2 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       0\n"},
+      {"2 5 10 90 0.05 0 1 1 1 1 2", "LOWEST MODES ........=       1\n"},
+      {"2 0 10 90 0.05 -3 1 1 1 1 2", "DURATION S ...........=    1000.0\n"},
+      {"2 0 10 90 0.05 0 1 1 1 1 2", "SYSTEM CODE .............= 0\n"},
+  };
+  for (const auto& [card, echo] : cases) {
+    cards.dynamics = {join("FLAT\n", card, "\n0 1 9 1")};
+    EXPECT_THAT(listing_of(cards), HasSubstr(echo)) << card;
+  }
+}
+
 TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   const Workspace workspace;
   const auto listing = listing_of(shaken_portal());
@@ -71,6 +92,19 @@ TEST(Dynamics, ASuddenGroundAccelerationDoublesTheStaticForce) {
   EXPECT_EQ(envelope[0], 0.5);
   EXPECT_NEAR(envelope[1], force, 0.005);
   EXPECT_NEAR(members<ColumnRecord>().front().rows[0].major_shear, -force / 2, 1e-4);
+}
+
+TEST(Dynamics, ATimeHistoryHandsEachModeOnInARecordOfItsOwn) {
+  const Workspace workspace;
+  auto cards = shaken_portal();
+  cards.type = 4;
+  listing_of(cards);
+  // The period, the damping, and the shape times its participation, which is 1, times the scale.
+  RecordFile file("TAPE21", RecordFile::Mode::read);
+  auto record = file.read("modal data record");
+  EXPECT_THAT(record.reals(3), Pointwise(DoubleNear(1e-6), {1.0, 0.0, 2.0}));
+  EXPECT_EQ(record.bytes_left(), 0);
+  EXPECT_TRUE(file.at_end());
 }
 
 TEST(Dynamics, CriticalDampingIsReset) {
@@ -99,6 +133,49 @@ TEST(Dynamics, ApproximateModesServeEveryNegativeType) {
   auto history = shaken_portal().dynamics;
   history.insert(history.begin(), given);
   EXPECT_EQ(base_shear(listing_of(approximate(-8, 1, history)))[1], 10.29);
+}
+
+TEST(Dynamics, ItsTablesKeepTheirLayout) {
+  const Workspace workspace;
+  // Two stories free in X, Y and rotation, with the shapes of two modes given.
+  Cards free;
+  free.without_frames();
+  free.translation = 0;
+  free.modes = 2;
+  free.stories = {{"2 3 0 0 0 0 3", "10 20 0 0"}, {"2 3 0 0 0 0 4", "5 10 0 0"}};
+  const std::string shapes =
+      "    2          0.8       0.5\n"
+      "    1    2       1.0       0.5       0.1\n    1    1       0.4       0.2       0.0\n"
+      "    2    2       0.2       1.0       0.3\n    2    1       0.1       0.5       0.1";
+  auto modes = free;
+  modes.type = -1;
+  modes.dynamics = {shapes};
+  // Both axes, the history of the shears, and accelerations at an interval.
+  auto history = free;
+  history.type = -8;
+  history.dynamics = {shapes, "STEP\n-5 3 2 30 0.1 0 0 1 0 2", "1 0.05\n2 0.02",
+                      "0.1\n0 1 1 0.5 0.5"};
+  // The lowest mode beside the combinations, in the building and in the members.
+  Cards spectrum;
+  spectrum.type = 7;
+  spectrum.modes = 1;
+  spectrum.stories.front().data = "128.6618205 1 0 0 0 0 3";
+  spectrum.dynamics = {"FLAT\n2 1 10 90 0.05 0 1 1 1 1 0\n0 1 9 1"};
+  spectrum.conditions = {"1 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 -0.5 0 0 0 0 1 1 1 0"};
+  const struct {
+    Cards cards;
+    std::string_view from, stored;
+  } cases[] = {
+      {modes, " GENERATION OF APPROXIMATE MODE SHAPES", "approximate-modes.txt"},
+      {history, "*** RESPONSE ANALYSIS DATA", "time-history.txt"},
+      {spectrum, "*** NATURAL FREQUENCY", "spectrum.txt"},
+  };
+  for (const auto& [cards, from, stored] : cases) {
+    const auto listing = listing_of(cards);
+    EXPECT_EQ(listing.substr(listing.find(from)),
+              read_file(project_path(join("tests/programs/analysis/listings/", stored))))
+        << "the layout of " << stored << " has changed";
+  }
 }
 
 TEST(Dynamics, RefusesInputThatWouldGiveNoEarthquake) {

@@ -78,22 +78,41 @@ TEST(AnalysisFiles, ADataCheckPrintsTheNeedsAndKeepsTheOldDesignData) {
 
 TEST(AnalysisFiles, AFrameBeyondTheLimitStopsBeforeItsCardsAreRead) {
   const Workspace workspace;
-  // The portal needs 430, and each panel 9 more.
+  // The portal needs 430, each panel 9 more and each brace 7. Release 1.0 allows 320000, and
+  // 300000 in a data check.
+  Cards data_check;
+  data_check.check_key = 1;
   const struct {
+    std::string_view program;
+    Cards cards;
     std::string_view header, shortfall, count;
-  } cases[] = {{"1 1 2 1 77731 0", "        9", "NPAN = 77731"},
-               {"1 1 2147483647 1 0 0", "*********", "NCL = 2147483647"}};
-  for (const auto& [header, shortfall, count] : cases) {
+  } cases[] = {{"bldframe", {}, "1 1 2 1 77731 0", "        9", "NPAN = 77731"},
+               {"bldframe", {}, "1 1 2147483647 1 0 0", "*********", "NCL = 2147483647"},
+               {"bldframe0", {}, "1 1 2 1 0 45653", "    1", "NBR = 45653"},
+               {"bldframe0", data_check, "1 1 2 1 0 42796", "    2", "NBR = 42796"},
+               {"bldframe0", {}, "1 1 2 1 77731 0", "*****", "NPAN = 77731"}};
+  for (const auto& [program, cards, header, shortfall, count] : cases) {
     const auto outcome =
-        analyse(replaced(Cards().text(), "TYPE\n1 1 2 1 0 0", join("TYPE\n", header)));
-    EXPECT_EQ(outcome.status, 1);
+        analyse(replaced(cards.text(), "TYPE\n1 1 2 1 0 0", join("TYPE\n", header)), program);
+    EXPECT_EQ(outcome.status, 1) << header;
     EXPECT_THAT(outcome.errors, HasSubstr("too large"));
     EXPECT_THAT(outcome.errors, HasSubstr(count));
     EXPECT_THAT(read_file("FRAME.OUT"),
-                HasSubstr(join(" ** INCREASE MTOT BY", shortfall, " **\n")));
+                ::testing::EndsWith(join(" ** INCREASE MTOT BY", shortfall, " **\n")));
   }
-  const auto at_limit = analyse(replaced(Cards().text(), "TYPE\n1 1 2 1 0", "TYPE\n1 1 2 1 77730"));
-  EXPECT_THAT(at_limit.errors, HasSubstr("panel card"));
+  // A need equal to the limit passes, and the run goes on to the missing cards.
+  const struct {
+    std::string_view program;
+    Cards cards;
+    std::string_view header;
+  } at_limit[] = {{"bldframe", {}, "1 1 2 1 77730 0"},
+                  {"bldframe0", {}, "1 1 2 1 3 45649"},
+                  {"bldframe0", data_check, "1 1 2 1 6 42788"}};
+  for (const auto& [program, cards, header] : at_limit) {
+    const auto outcome =
+        analyse(replaced(cards.text(), "TYPE\n1 1 2 1 0 0", join("TYPE\n", header)), program);
+    EXPECT_THAT(outcome.errors, HasSubstr("panel card")) << header;
+  }
 }
 
 }  // namespace

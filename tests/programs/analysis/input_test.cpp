@@ -78,6 +78,21 @@ TEST(AnalysisInput, RefusesCountsAndNumbersOutsideTheirTables) {
   }
 }
 
+TEST(AnalysisInput, RefusesGeneralTypesOutsideTheirTables) {
+  const Workspace workspace;
+  const auto sound =
+      read_file(project_path("tests/programs/analysis/buildings/wall-frame-pdelta/GRMORVA.INP"));
+  expect_refusals(sound, {
+                             {"2 4 0\n2 2 2\n3 8 1", "2 4 0\n2 2 2\n3 13 1", "ID = 13"},
+                             {"5 9 3\n6 10 3", "5 11 3\n6 10 3", "ID = 11"},
+                             {"4 14 1\n4 8 1", "4 15 1\n4 8 1", "ID = 15"},
+                             {"1 1 2 1 1\n2 2 3 2 2", "1 1 2 7 1\n2 2 3 2 2", "BTY = 7"},
+                             {"1 1 2 1 1\n2 2 3 2 2", "1 1 2 1 5\n2 2 3 2 2", "VTY = 5"},
+                             {"1 1 2\n2 2 1\n3 1 2", "1 5 2\n2 2 1\n3 1 2", "CTY = 5"},
+                             {"1 1 2\n2 2 1\n3 1 2", "1 1 4\n2 2 1\n3 1 2", "KCOL = 4"},
+                         });
+}
+
 TEST(AnalysisInput, StopsAtAMemberWithoutLength) {
   const Damage damages[] = {
       {"1 1 2 1\n2", "1 1 1 1\n2", "level 2, column line 1: the distance to line KCOL = 0"},
@@ -94,6 +109,71 @@ TEST(AnalysisInput, StopsAtAMemberWithoutLength) {
     EXPECT_THAT(outcome.errors, HasSubstr(report));
     EXPECT_THAT(outcome.output, ::testing::EndsWith("Return code 1\n"));
   }
+}
+
+TEST(AnalysisInput, EchoesTheControlValuesAsTheRunUsesThem) {
+  const Workspace workspace;
+  // The portal's one story moves in X only, and so has one freedom.
+  const auto with = [](int type, int modes, int check_key) {
+    Cards portal;
+    portal.type = type;
+    portal.modes = modes;
+    portal.check_key = check_key;
+    portal.loading_code = 0;
+    if (check_key == 2) portal.frame_types = {"1 1 2 1 0 0\n6\n1 0 0\n1 0\n1 0"};
+    return portal;
+  };
+  const struct {
+    std::string_view program;
+    Cards portal;
+    std::string_view frequencies, check_key, loading_code;
+  } cases[] = {
+      {"bldframe", with(2, 5, 0), "1", "0", "1"},
+      {"bldframe", with(0, 5, 0), "0", "0", "1"},
+      {"bldframe", with(0, 0, 2), "0", "0", "1"},
+      {"bldframe0", with(2, 5, 0), "1", "0", "0"},
+  };
+  for (const auto& [program, portal, frequencies, check_key, loading_code] : cases) {
+    const auto listing = listing_of(portal, program);
+    EXPECT_THAT(listing, HasSubstr(join("NUMBER OF FREQUENCIES--------    ", frequencies, "\n")));
+    EXPECT_THAT(listing, HasSubstr(join("DATA CHECK KEY---------------    ", check_key, "\n")));
+    EXPECT_THAT(listing, HasSubstr(join("LOADING CODE=0 FACE, =1 CENTER   ", loading_code, "\n")));
+    // A data check key of 2 asks for the simplified frame cards, and analyses the building.
+    EXPECT_THAT(listing, Not(HasSubstr("REQUIRES MTOT"))) << program;
+    EXPECT_FALSE(members<BeamRecord>().empty()) << program;
+  }
+}
+
+/// The lines of `text` from the one that begins with `start` up to the one that begins with `end`.
+std::string piece(const std::string& text, std::string_view start, std::string_view end) {
+  const auto first = text.find(join("\n", start)) + 1;
+  return text.substr(first, text.find(join("\n", end), first) + 1 - first);
+}
+
+TEST(AnalysisInput, EchoesThePropertiesAndTheFrameCardsInTheirLayout) {
+  const Workspace workspace;
+  ASSERT_EQ(analyse(cards).status, 0);
+  EXPECT_EQ(piece(read_file("FRAME.OUT"), "\f\n*** COLUMN PROPERTIES", "*** FRAME POSITION DATA"),
+            read_file(project_path("tests/programs/analysis/listings/model-echo.txt")))
+      << "the layout of model-echo.txt has changed";
+
+  // General types: their tables, and the frame cards that name them.
+  ASSERT_EQ(analyse(read_file(project_path(
+                        "tests/programs/analysis/buildings/wall-frame-pdelta/GRMORVA.INP")))
+                .status,
+            0);
+  const auto listing = read_file("FRAME.OUT");
+  EXPECT_THAT(listing,
+              HasSubstr(" 0.100\n\f\n*** GENERAL COLUMN TYPE DATA\n TYPE  LEV  CID  GEN\n"
+                        "    1    4    3    0\n    1    3    1    2\n    2    4    4    0\n"));
+  EXPECT_THAT(
+      listing,
+      HasSubstr("    4    2    7    1\n\n*** GENERAL BEAM TYPE DATA\n TYPE  LEV  BID  GEN\n"));
+  EXPECT_THAT(listing, HasSubstr("\n*** BEAM LOCATIONS\n  BAY   IC   JC  BTY  VTY\n"
+                                 "    1    1    2    1    1\n    2    2    3    2    2\n\n"));
+  EXPECT_THAT(listing,
+              HasSubstr("    1   0   2\n    1    1    2\n    2    2    1\n    3    1    2\n\n"
+                        "*** GENERATED COLUMN LOCATIONS\n"));
 }
 
 TEST(AnalysisInput, TakesOnlyALetterForTheDrive) {

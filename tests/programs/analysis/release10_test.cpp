@@ -33,6 +33,73 @@ TEST(Release10, AgreesWithRelease11WithoutRigidZones) {
   }
 }
 
+/// What follows the control data, which name the release, up to the member forces.
+std::string_view shared_part(std::string_view listing) {
+  const auto start = listing.find('\n', listing.find("MTOT VALUE"));
+  return listing.substr(start, listing.find("*** MEMBER FORCES") - start);
+}
+
+TEST(Release10, RunsEveryTypeOfAnalysisLikeRelease11) {
+  const std::string spectrum = "FLAT\n2 0 10 90 0.05 0 1 1 1 1 0\n0 1 9 1";
+  const Groups history{"STEP\n-11 10 2 90 0.1 0 0 1 0 0", "1 0", "0.1\n1 1 1 1 1 1 1 1 1 1 1"};
+  const std::string shear_beam = "    1              1.";
+  const auto approximate = [&](Groups dynamics) {
+    dynamics.insert(dynamics.begin(), shear_beam);
+    return dynamics;
+  };
+  const struct {
+    int type;
+    Groups dynamics;
+    std::string_view ending;  ///< Of a listing without member forces.
+  } cases[] = {
+      {0, {}, ""},
+      {1, {}, "TOTALS       1.000       0.000       0.000\n"},
+      {2, {}, ""},
+      {3, {spectrum}, ""},
+      {4, history, ""},
+      {6, {spectrum}, "*** END OF OPTION 6 OUTPUT\n"},
+      {7, {spectrum}, ""},
+      {8, history, "*** END OF OPTION 8 OUTPUT\n"},
+      {9, history, ""},
+      {-1, approximate({}), "TOTALS       1.000       0.000       0.000\n"},
+      {-6, approximate({spectrum}), "*** END OF OPTION 6 OUTPUT\n"},
+      {-8, approximate(history), "*** END OF OPTION 8 OUTPUT\n"},
+  };
+  for (const auto& [type, dynamics, ending] : cases) {
+    SCOPED_TRACE(type);
+    const Workspace workspace;
+    Cards cards;
+    if (type < 0) cards.without_frames();
+    cards.type = type;
+    cards.modes = 1;
+    cards.stories.front().data = "128.6618205 1 0 0 0 0 3";
+    cards.dynamics = dynamics;
+    cards.conditions = {"1 0 0 0 0 0 0 0 0 0 0 0", "0 0 0 1 0 0 0 1 1 1 1 1"};
+    const auto newer = listing_of(cards);
+    const auto new_columns = members<ColumnRecord>();
+    const auto new_beams = members<BeamRecord>();
+    const auto older = listing_of(cards, "bldframe0");
+    EXPECT_EQ(shared_part(older), shared_part(newer));
+    EXPECT_THAT(older, ::testing::EndsWith(ending));
+
+    const auto old_columns = members<ColumnRecord>();
+    const auto old_beams = members<BeamRecord>();
+    ASSERT_EQ(old_columns.size(), new_columns.size());
+    ASSERT_EQ(old_beams.size(), new_beams.size());
+    EXPECT_EQ(old_columns.size(), ending.empty() ? 2 : 0);
+    for (std::size_t n = 0; n < old_columns.size(); ++n) {
+      for (const int row : {0, 1}) {
+        const auto& [old_row, new_row] =
+            std::tie(old_columns[n].rows[row], new_columns[n].rows[row]);
+        EXPECT_EQ(old_row.major_top, new_row.major_top);
+        EXPECT_EQ(old_row.major_shear, new_row.major_shear);
+        EXPECT_EQ(old_row.axial, new_row.axial);
+        EXPECT_EQ(old_beams[0].rows[row].shear_i, new_beams[0].rows[row].shear_i);
+      }
+    }
+  }
+}
+
 TEST(Release10, PutsLoadsOnTheClearSpanForLoadingCode0) {
   const Workspace workspace;
   Cards cards;

@@ -209,6 +209,24 @@ TEST_F(Statics, StorySpringsMayStandAloneOrActAsASupport) {
   EXPECT_EQ(printed_row(listing_of(cards_), "DEFLECTIONS", "L1      X")[3], 0.1);
 }
 
+TEST_F(Statics, TheFrameOutputKeepsItsLayout) {
+  // One level with each kind of member, a line without a column, a bay without a beam, panels
+  // that change kind twice, and eight load conditions, which take a second band of columns.
+  cards_.columns = {cards_.columns.front(), "-1 1e4 1 0 0 0 2 0 0 0 0.2 4 0 4e3",
+                    "-1 1e4 0.5 0 0 0 0 0 0 0 0.15 4 0 4e3",
+                    "-1 1e4 0.01 0 0 0 0 0 0 0 0.1 0.1 0 0"};
+  cards_.frame_types = {
+      "1 1 3 2 3 1\n0 0 4 0 8 0\n1 1 2 1 0 0\n2 2 3 0 0 0\n1 1 3 0\n2 1 3 0\n3 0 1 0\n"
+      "1 1 2 2 0\n1 2 3 3 0\n1 2 3 2 0\n1 3 2 4 0"};
+  cards_.conditions.clear();
+  for (const auto* const factor : {"1", "2", "-1", "0.5", "0", "0", "0", "3"}) {
+    cards_.conditions.push_back(join("0 0 0 ", factor, " 0 0 0 0 0 0 0 0"));
+  }
+  const auto listing = listing_of(cards_);
+  EXPECT_EQ(listing.substr(listing.find("\f\n*** OUTPUT FOR FRAME NO")),
+            read_file(project_path("tests/programs/analysis/listings/frame-output.txt")));
+}
+
 TEST_F(Statics, RefusesWhatCannotStand) {
   cards_.gravity = 9.8;
   expect_refusals(cards_.text(), {{"MARK\n1 0 0 0 0", "MARK\n1 0 0 0 90",

@@ -59,6 +59,47 @@ STR Av    3.77   3.77   3.77|  # 3@18  # 3@18  # 3@18|   12.00    6.00   12.00
   }
 }
 
+TEST(Rcgirder, RepeatsAMaterialRecordForTheLevelsAboveIt) {
+  const Workspace workspace;
+  const auto input = replaced(replaced(plain, "2 2 1 1", "2 4 1 1"), "5.03 1\n2F   RF\n",
+                              "5.03 2\n210 4200 2800 2100000 7 3 4 0\n2F   3F   4F   RF\n");
+  const auto outcome = rcgirder(input, {beam_at(1, 3, 1), beam_at(1, 4, 1)});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_THAT(outcome.listing, HasSubstr(R"(
+    1   280.0  4200.0  2800.0  2040000.     # 8     # 3      5.03
+    2   280.0  4200.0  2800.0  2040000.     # 8     # 3      5.03
+    3   280.0  4200.0  2800.0  2040000.     # 8     # 3      5.03
+    4   210.0  4200.0  2800.0  2100000.     # 7     # 3      4.00
+
+)"));
+  EXPECT_EQ(occurrences(outcome.listing, "-# 8"), 6);
+  EXPECT_EQ(occurrences(outcome.listing, "-# 7"), 6);
+}
+
+TEST(Rcgirder, DuctChoosesDuctileDesignAndTheJointFiles) {
+  const struct {
+    std::string_view duct;
+    bool is_ductile, joint_files;
+  } cases[] = {{"-5", true, true},    {"-1", true, true}, {"-0.99", false, false},
+               {"0.5", false, false}, {"1", true, false}, {"7", true, false}};
+  const Workspace workspace;
+  for (const auto& [duct, is_ductile, joint_files] : cases) {
+    for (const auto name : {files::beam_joint_report, files::beam_joints}) {
+      std::filesystem::remove(name);
+    }
+    const auto outcome =
+        rcgirder(replaced(plain, "1 0 0 0\n", join("1 0 0 ", duct, "\n")), {beam_at(1, 1, 1)});
+    EXPECT_EQ(outcome.status, 0) << duct;
+    EXPECT_EQ(occurrences(outcome.listing, "DUCTILE DESIGN .....................  YES\n"),
+              is_ductile ? 1 : 0)
+        << duct;
+    EXPECT_EQ(occurrences(outcome.listing, "9-#3@13"), is_ductile ? 2 : 0) << duct;
+    for (const auto name : {files::beam_joint_report, files::beam_joints}) {
+      EXPECT_EQ(std::filesystem::exists(name), joint_files) << duct << " " << name;
+    }
+  }
+}
+
 TEST(Rcgirder, WritesTheBarScheduleAndTheJointReport) {
   const Workspace workspace;
   const auto outcome =
@@ -105,6 +146,22 @@ TEST(Rcgirder, WritesOneJointRecordForEachLevelWithADesignedBeam) {
 
   ASSERT_EQ(rcgirder(ductile, {column_at(1, 1)}).status, 0);
   EXPECT_TRUE(read_beam_joints().empty());
+}
+
+TEST(Rcgirder, WrapsTheJointsOfALongLevel) {
+  const Workspace workspace;
+  std::vector<DesignRecord> level;
+  for (int bay = 1; bay <= 11; ++bay) level.emplace_back(beam_at(1, 1, bay, 11));
+  // A column of 30 x 30 cm on line 9 is too weak for its joint.
+  std::get<BeamRecord>(level[7]).end_j = {9, 0.3, 0.3};
+  std::get<BeamRecord>(level[8]).end_i = {9, 0.3, 0.3};
+  ASSERT_EQ(rcgirder(ductile, level).status, 0);
+  const auto report = read_file(files::beam_joint_report);
+  EXPECT_THAT(report, HasSubstr("\nLINE        1      2      3      4      5      6      7      8"
+                                "      9     10\n           11     12\n.85Vn  151.99"));
+  EXPECT_THAT(report, HasSubstr("\n   Mn    19.2   38.3"));
+  EXPECT_THAT(report, EndsWith("\n" + std::string(55, ' ') + "\n" + std::string(12, ' ') + "NG" +
+                               std::string(21, ' ') + "\n"));
 }
 
 TEST(Rcgirder, DuctileBeamsShareEndBarsOnlyAcrossACommonJoint) {

@@ -138,6 +138,15 @@ TEST_F(Columns, ForcesOfBothFramesAreTurnedAddedAndCombined) {
   }
 }
 
+TEST_F(Columns, FactoredMomentsAreTurnedIntoMetresByEachProgramsOwnFactor) {
+  // 118.75 t-cm is 1.1875 t-m exactly, a tie that the single-precision 0.01 moves below.
+  write_columns({column(1, 1, 1, 0.6, 0.4, {{1.1875, 0, -10}, {}})});
+  for (const auto& [program, moment] : {std::pair{"rcbiax", 1.188}, {"rcuniax", 1.187}}) {
+    EXPECT_EQ(numbers_after(from(listing_of(program, input), "FACTORED"), "\n 1 ")[1], moment)
+        << program;
+  }
+}
+
 TEST_F(Columns, FoundationDataTakeTheLoadConditionsByTheirNumbers) {
   write_columns({column(1, 1, 1, 0.6, 0.4,
                         {{1, 99, -100, 0, -2},
@@ -250,6 +259,16 @@ TEST_F(Columns, SeveralCyclesGiveTheDesignsOfOne) {
     const auto designs = designs_in(one);
     EXPECT_EQ(designs.size(), 4);
     EXPECT_EQ(designs_in(several), designs) << program;
+    // Each design column's foundation data come once in the run, not once in each cycle.
+    const auto foundations = [](const std::string& listing) {
+      int count = 0;
+      for (const auto& [number, text] : split_lines(listing)) {
+        count += text.starts_with("FOUNDATION DESIGN DATA") ? 1 : 0;
+      }
+      return count;
+    };
+    EXPECT_EQ(foundations(several), foundations(one)) << program;
+    EXPECT_EQ(foundations(one), program == "rcuniaxv" ? 0 : 2) << program;
   }
 }
 

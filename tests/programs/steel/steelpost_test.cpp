@@ -114,6 +114,11 @@ TEST(Steelpost, ALevelWithoutASectionStillGivesItsFoundationLoads) {
   ASSERT_EQ(steelpost(text, {concrete}).status, 0);
   EXPECT_THAT(numbers_after(read_file("OUT"), "Ndl ="), ElementsAre(10, 0, 0, 0, 0));
   EXPECT_THAT(read_file("OUT"), Not(HasSubstr("KX =")));
+
+  // Without a size in the analysis either, there is no column to speak of.
+  concrete.depth = concrete.width = 0;
+  ASSERT_EQ(steelpost(text, {concrete}).status, 0);
+  EXPECT_THAT(read_file("OUT"), Not(HasSubstr("Ndl =")));
 }
 
 TEST(Steelpost, EveryStoryCycleHasItsOwnSummaries) {

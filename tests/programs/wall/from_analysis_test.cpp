@@ -103,5 +103,47 @@ TEST(RcshearAfterAnalysis, BothKindsOfPanelBalanceTheLoadsOfTheBuilding) {
   EXPECT_NEAR(dead[1].moment, 50 * 1.35, 3 * dead[1].shear + tolerance);
 }
 
+// An H of 40 by 20 cm in each of the four columns, under the dead load alone.
+constexpr std::string_view src_input = R"(COLUMNS BESIDE THE WALLS
+2 2 4 0 2 1 1 0 1 0 0 1 0
+1 2 2500 40 20 1 2 0 0 0 0 0
+280 4200 2800 0 8 4 4 1
+1FL  2FL
+1 1 1
+2 1 1
+3 1 1
+4 1 1
+1 2 1 2
+2 2 3 4
+0 0
+0 0
+1 0
+)";
+
+TEST(SrcColumnsAfterAnalysis, FindTheColumnsBesideBothKindsOfPanel) {
+  const Workspace workspace;
+  ASSERT_EQ(analyse(building).status, 0);
+  std::ignore = design_for("1 0");
+  const auto walls = read_file("WALL.OUT");
+  write_file(files::src_column_input, src_input);
+  for (const auto* program : {"compbiax", "compuniax"}) {
+    SCOPED_TRACE(program);
+    const auto outcome = run(join(program, " SRC.OUT"));
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const auto listing = read_file("SRC.OUT");
+    std::vector<double> dead_loads;
+    for (int column = 1; column <= 4; ++column) {
+      EXPECT_THAT(listing, HasSubstr(join("2FL  C  ", column, "  (  60.0 x  60.0)")));
+      dead_loads.push_back(numbers_after(listing, "Ndl =", column).front());
+    }
+    // A shear panel carries no axial force, so that its columns have all of their beams' 100 t,
+    // and rcshear gives its end columns the same. A flexural panel takes a part for itself.
+    EXPECT_NEAR(dead_loads[2] + dead_loads[3], 100, 0.1);
+    EXPECT_NEAR(dead_loads[2], numbers_after(walls, "COL ASTl", 3)[3], 0.05);
+    EXPECT_NEAR(dead_loads[3], numbers_after(walls, "COL ASTr", 3)[3], 0.05);
+    EXPECT_LT(dead_loads[0] + dead_loads[1], 50);
+  }
+}
+
 }  // namespace
 }  // namespace morva::test

@@ -38,7 +38,7 @@ struct Sample {
     method = random() % 3 == 0 ? working_stress_design : strength_design;
     const double unit =
         method.compression_factor * material.concrete_strength * section.area() / 1000;
-    load.axial = between(-0.4, 1.4) * unit;
+    load.axial = between(-0.8, 1.4) * unit;
     for (const auto axis : both_axes) {
       const double depth = section.along(axis).depth;
       load.moment[axis] = square(between(0, 0.45)) * unit * depth;
@@ -174,7 +174,7 @@ TEST(Flexure, HardSearchesEndAtTheirRoot) {
               0.0226, 0.0001);
 }
 
-TEST(Flexure, NoSplitNeedsLessInTensionWithMomentsThanWithout) {
+TEST(Flexure, SmallMomentsAddALittleToTheSteelOfATension) {
   const struct {
     Section section;
     Material material;
@@ -182,11 +182,16 @@ TEST(Flexure, NoSplitNeedsLessInTensionWithMomentsThanWithout) {
   } cases[] = {
       {{94, 74, 6.5}, material_of(257, 2800), {-448.7, {2028, 3060}, {}}},
       {{82, 62, 6.5}, material_of(222, 2800), {-194.3, {596, 892}, {}}},
+      // Every bar yields at some inclined axes, which leaves the split undetermined there.
+      {{94, 52.46, 5.175}, material_of(445.5, 5000), {-739.3, {2220, 5392}, {}}},
+      // The inclined axes give shares between 0.73 and 0.93 only.
+      {{112.4, 50.8, 7.67}, material_of(163.7, 2800), {-352.6, {586.5, 1664.6}, {}}},
   };
   for (const auto& [section, material, load] : cases) {
     const double for_tension = -1e5 * load.axial / (0.9 * material.steel_yield * section.area());
     EXPECT_THAT(biaxial_per_cent(section, material, load),
-                ::testing::Each(::testing::Gt(for_tension)));
+                ::testing::Each(::testing::AllOf(::testing::Gt(for_tension),
+                                                 ::testing::Lt(1.5 * for_tension))));
   }
 }
 

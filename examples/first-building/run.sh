@@ -1,0 +1,4 @@
+prerun
+echo C | bldframe FRAME.OUT
+rcgirder BEAM.OUT
+rcbiax COLUMN.OUT
