@@ -36,6 +36,12 @@ struct FrameCounts {
 
 Words triangle(Words size) { return size * (size + 1) / 2; }
 
+std::string frame_counts(const FrameHeader& frame) {
+  return join("NLEV = ", frame.level_count, ", NCL = ", frame.line_count,
+              ", NB = ", frame.bay_count, ", NPAN = ", frame.panel_count,
+              ", NBR = ", frame.brace_count);
+}
+
 Words story_table(const Control& control) { return 20.0 * control.story_count; }
 
 Words property_tables(const Control& control) {
@@ -95,21 +101,24 @@ Need frame_need(const Control& control, const FrameHeader& frame) {
   const Words block = std::max(triangle(n), n * (m + 3));
   const Words condensation = std::max(block + square(n), triangle(m) + 3 * m) + block +
                              6 * (2 * n + 6) + 6 * n + (2 * n + m + 3) + n;
-  return {Phase::frame, property_need(control) + counts.tables + condensation};
+  return {Phase::frame, property_need(control) + counts.tables + condensation, 0,
+          frame_counts(frame)};
 }
 
 Need static_need(const Control& control) {
   const Counts n(control);
-  return {Phase::statics, 1 + story_table(control) + square(n.NEQ) + 7 * n.NEQ + square(3 * n.NS) +
-                              9 * n.NS + frame_positions(n) +
-                              (control.has_p_delta() ? 4 * n.NEQ : 0)};
+  return {Phase::statics,
+          1 + story_table(control) + square(n.NEQ) + 7 * n.NEQ + square(3 * n.NS) + 9 * n.NS +
+              frame_positions(n) + (control.has_p_delta() ? 4 * n.NEQ : 0),
+          0, join("NS = ", control.story_count, ", NFR = ", control.frame_count)};
 }
 
 Need modal_need(const Control& control) {
   const Counts n(control);
   const Words shapes = n.NEQ * std::max(n.NEQ, n.NFREQ + 7);
   const Words stiffness = square(n.NEQ) + (control.has_p_delta() ? n.NEQ * n.NFREQ : 0);
-  return {Phase::modes, modal_base(control) + shapes + 8 * n.NEQ + std::max(stiffness, 4 * n.NEQ)};
+  return {Phase::modes, modal_base(control) + shapes + 8 * n.NEQ + std::max(stiffness, 4 * n.NEQ),
+          0, join("NS = ", control.story_count, ", NFREQ = ", control.frequency_count)};
 }
 
 Need history_need(const Control& control, int step_count, int acceleration_count) {
@@ -120,8 +129,10 @@ Need history_need(const Control& control, int step_count, int acceleration_count
   if (with_forces) {
     scratch = std::max({scratch + n.NEQ, 4 * n.NEQ, control.has_p_delta() ? square(n.NEQ) : 0});
   }
-  return {Phase::history, modal_base(control) + 7 * n.NEQ + histories * step_count + scratch,
-          histories + 1};
+  return {
+      Phase::history, modal_base(control) + 7 * n.NEQ + histories * step_count + scratch,
+      histories + 1,
+      join("NS = ", control.story_count, ", NT = ", step_count, ", NACC = ", acceleration_count)};
 }
 
 Need displacement_need(const Control& control, int dynamic_columns) {
@@ -129,7 +140,9 @@ Need displacement_need(const Control& control, int dynamic_columns) {
   const Words per_case = n.NEQ + 3 * n.NS;
   return {Phase::displacements,
           modal_base(control) + per_case * (7.0 + dynamic_columns) + frame_positions(n),
-          if_history(control, per_case)};
+          if_history(control, per_case),
+          join("NS = ", control.story_count, ", NFR = ", control.frame_count,
+               ", NFREQ = ", control.frequency_count)};
 }
 
 Need member_force_need(const Control& control, const FrameHeader& frame, int dynamic_columns) {
@@ -146,7 +159,9 @@ Need member_force_need(const Control& control, const FrameHeader& frame, int dyn
   return {Phase::member_forces,
           base + per_case * (7.0 + dynamic_columns) + property_tables(control) + counts.tables +
               condensation + modal_forces,
-          if_history(control, per_case)};
+          if_history(control, per_case),
+          join(frame_counts(frame), ", NS = ", control.story_count,
+               ", NFREQ = ", control.frequency_count, ", NLD = ", control.load_condition_count)};
 }
 
 void require(Listing& out, const Need& need, const Control& control, const WorkLimit& limit) {
@@ -159,7 +174,8 @@ void require(Listing& out, const Need& need, const Control& control, const WorkL
              " **");
     throw stop_with(plain_stop_text,
                     join("the building is too large: ", work[static_cast<int>(need.phase)],
-                         " would need MTOT = ", need.words, "; allowed: at most ", size));
+                         " would need MTOT = ", need.words, " with ", need.counts,
+                         "; allowed: at most ", size));
   }
   if (control.is_data_check()) print_need(out, need, limit);
 }

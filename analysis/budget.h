@@ -3,6 +3,8 @@
 // The limit on the size of a building. Each phase has a need, counted in values of a work array of
 // MTOT values and worked out from the counts alone, before anything is stored.
 
+#include <string>
+
 #include "analysis/release.h"
 #include "platform/listing.h"
 
@@ -17,6 +19,7 @@ struct Need {
   Phase phase;
   Words words;
   Words per_time_step = 0;  ///< What each adds, in a phase that holds a time history.
+  std::string counts;       ///< The input counts that set the need, as a report names them.
 };
 
 [[nodiscard]] Words property_need(const Control& control);

@@ -183,7 +183,7 @@ TEST(Dynamics, RefusesInputThatWouldGiveNoEarthquake) {
   expect_refusals(shaken_portal().text(), {{"1 9 1 1", "1 9 0 1", "NFREQ = 0"},
                                            {"-11 10", "1 10", "NACC = 1"},
                                            {"-11 10", "-11 0", "NT = 0"},
-                                           {"-11 10", "-11 2147483647", "too large"},
+                                           {"-11 10", "-11 2147483647", "NT = 2147483647"},
                                            {"90 0.1", "90 0", "DT = 0"},
                                            {"\n1 0\n", "\n1 -1\n", "DAMPING = -1"}});
   Cards spectrum;

@@ -85,17 +85,18 @@ TEST(AnalysisFiles, AFrameBeyondTheLimitStopsBeforeItsCardsAreRead) {
   const struct {
     std::string_view program;
     Cards cards;
-    std::string_view header, shortfall;
-  } cases[] = {{"bldframe", {}, "1 1 2 1 77731 0", "        9"},
-               {"bldframe", {}, "1 1 2147483647 1 0 0", "*********"},
-               {"bldframe0", {}, "1 1 2 1 0 45653", "    1"},
-               {"bldframe0", data_check, "1 1 2 1 0 42796", "    2"},
-               {"bldframe0", {}, "1 1 2 1 77731 0", "*****"}};
-  for (const auto& [program, cards, header, shortfall] : cases) {
+    std::string_view header, shortfall, count;
+  } cases[] = {{"bldframe", {}, "1 1 2 1 77731 0", "        9", "NPAN = 77731"},
+               {"bldframe", {}, "1 1 2147483647 1 0 0", "*********", "NCL = 2147483647"},
+               {"bldframe0", {}, "1 1 2 1 0 45653", "    1", "NBR = 45653"},
+               {"bldframe0", data_check, "1 1 2 1 0 42796", "    2", "NBR = 42796"},
+               {"bldframe0", {}, "1 1 2 1 77731 0", "*****", "NPAN = 77731"}};
+  for (const auto& [program, cards, header, shortfall, count] : cases) {
     const auto outcome =
         analyse(replaced(cards.text(), "TYPE\n1 1 2 1 0 0", join("TYPE\n", header)), program);
     EXPECT_EQ(outcome.status, 1) << header;
     EXPECT_THAT(outcome.errors, HasSubstr("too large"));
+    EXPECT_THAT(outcome.errors, HasSubstr(count));
     EXPECT_THAT(read_file("FRAME.OUT"),
                 ::testing::EndsWith(join(" ** INCREASE MTOT BY", shortfall, " **\n")));
   }
