@@ -2,7 +2,9 @@
 
 // The card groups that `prerun` converts into the records of "TAPE21". Each lists its items once,
 // in the order of the card and of the record, and all that reads or writes it follows that list.
-// Values are as the user gave them; the analysis checks them and fills in the defaults.
+// Values are as the user gave them. The analysis checks them and fills in the defaults; only the
+// sizes from which it derives a section are checked by `prerun`, whose report gives the user's own
+// line.
 
 #include <array>
 #include <string_view>
@@ -293,13 +295,23 @@ struct Placed {
   Place place;
 };
 
-template <class Values>
-Placed<Values> convert_card(CardReader& cards, RecordFile& records) {
+/// `check` may refuse the values before their record is written, so that the analysis cannot take
+/// them for sound.
+template <class Values, class Check>
+Placed<Values> convert_card(CardReader& cards, RecordFile& records, Check check) {
   Values values{};
   CardConverter converter(cards, Values::group);
   values.for_each_item(converter);
+  check(values, converter.place());
   converter.write(records);
   return {values, converter.place()};
+}
+
+inline constexpr auto no_check = [](const auto& /*values*/, const Place& /*place*/) {};
+
+template <class Values>
+Placed<Values> convert_card(CardReader& cards, RecordFile& records) {
+  return convert_card<Values>(cards, records, no_check);
 }
 
 template <class Values>

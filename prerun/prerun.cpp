@@ -45,9 +45,37 @@ void convert_stories(const ControlCard& control, CardReader& cards, RecordFile& 
   }
 }
 
+// With an ID of 0 or more the analysis derives the section from B and D, which must give one. A
+// negative ID gives the section values as they stand, and a card that is all 0 is a row that
+// nothing uses; the sizes of neither are checked.
+
 template <class PropertyCard>
-void convert_table(int count, CardReader& cards, RecordFile& records) {
-  for (int row = 0; row < count; ++row) convert_card<PropertyCard>(cards, records);
+bool gives_section_by_sizes(PropertyCard card) {
+  bool blank = true;
+  card.for_each_item([&](std::string_view, const auto& value) { blank = blank && value == 0; });
+  return card.id >= 0 && !blank;
+}
+
+void check_column_sizes(const ColumnPropertyCard& card, const Place& place) {
+  if (!gives_section_by_sizes(card)) return;
+  place.non_negative("B", card.width);  // 0 is a circle of diameter D.
+  place.positive("D", card.depth);
+}
+
+void check_beam_sizes(const BeamPropertyCard& card, const Place& place) {
+  if (!gives_section_by_sizes(card)) return;
+  place.non_negative("B", card.width);
+  place.positive("D", card.depth);
+  place.non_negative("T", card.flange_thickness);
+  // TORS I is the flange width, and 0 makes it B.
+  if (card.width == 0 && card.torsion_constant == 0) {
+    place.refuse("B", card.width, "above 0 where TORS I, the flange width, is 0");
+  }
+}
+
+template <class PropertyCard>
+void convert_table(int count, CardReader& cards, RecordFile& records, auto check) {
+  for (int row = 0; row < count; ++row) convert_card<PropertyCard>(cards, records, check);
 }
 
 }  // namespace
@@ -66,9 +94,10 @@ void prepare_cards(Job& job) {
   read_building_title(cards);
   const auto control = convert_control(cards, records);
   convert_stories(control, cards, records);
-  convert_table<ColumnPropertyCard>(control.column_property_count, cards, records);
-  convert_table<BeamPropertyCard>(control.beam_property_count, cards, records);
-  convert_table<BeamLoadingCard>(control.beam_loading_count, cards, records);
+  convert_table<ColumnPropertyCard>(control.column_property_count, cards, records,
+                                    check_column_sizes);
+  convert_table<BeamPropertyCard>(control.beam_property_count, cards, records, check_beam_sizes);
+  convert_table<BeamLoadingCard>(control.beam_loading_count, cards, records, no_check);
 }
 
 }  // namespace morva::prerun

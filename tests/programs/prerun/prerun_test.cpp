@@ -79,12 +79,38 @@ TEST(Prerun, SaysWhereTheCardFileIsWrong) {
       {"12 6 6", "12 six 6", "line 10 (floor weight line): BBX = \"six\""},
       {"ENDING", "end", "without an END line"},
       {"TITLE", "END", "no title card"},
+      // A section that the analysis derives from its sizes.
+      {"-1 2e6 0.12 0 0 0 0.0016 0 0 0 0.3", "1 2e6 0.12 0 0 0 0.0016 0 0 0 -0.3",
+       "GRMORVA.INP, line 11 (column property card): B = -0.3; allowed: 0 or more"},
+      {"-1 2e6 0.12 0 0 0 0.0016 0 0 0 0.3 0.4", "0 2e6 0.12 0 0 0 0.0016 0 0 0 0 0",
+       "line 11 (column property card): D = 0; allowed: above 0"},
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6", "2 2e6 0 0 0.0054 4 4 2 0 0 0.3 -0.55",
+       "line 12 (beam property card): D = -0.55; allowed: above 0"},
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3", "0 2e6 0 0 0.0054 4 4 2 0 0 -0.3", "B = -0.3"},
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3", "2 2e6 0 0 0.0054 4 4 2 0 0 0",
+       "B = 0; allowed: above 0 where TORS I, the flange width, is 0"},
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 0.15",
+       "2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 -0.1", "T = -0.1; allowed: 0 or more"},
   };
   const Workspace workspace;
   for (const auto& [old, with, report] : cases) {
     const auto outcome = prerun(replaced(cards, old, with));
     EXPECT_EQ(outcome.status, 1) << report;
     EXPECT_THAT(outcome.errors, HasSubstr(report));
+  }
+  // A negative ID gives the section as it stands; a circle, or a flange without a web, has sizes;
+  // and a row that nothing uses may be all 0.
+  const struct {
+    std::string_view old, with;
+  } sound[] = {
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 0.15",
+       "-2 2e6 0 0 0.0054 4 4 2 0 0 -0.3 -0.6 0 0 -0.15"},
+      {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3", "2 2e6 0 1.2 0.0054 4 4 2 0 0 0"},
+      {"-1 2e6 0.12 0 0 0 0.0016 0 0 0 0.3", "1 2e6 0 0 0 0 0 0 0 0 0"},
+      {"-1 2e6 0.12 0 0 0 0.0016 0 0 0 0.3 0.4 0 8e5", "0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+  };
+  for (const auto& [old, with] : sound) {
+    EXPECT_EQ(prerun(replaced(cards, old, with)).status, 0) << with;
   }
 }
 
@@ -95,6 +121,13 @@ TEST(Prerun, LeavesNothingOfAnEarlierModelWhenItFails) {
   EXPECT_THAT(run("prerun").errors, HasSubstr(": OPEN(GRMORVA.INP)"));
   EXPECT_EQ(read_file(files::tape21), "");
   EXPECT_EQ(read_file(files::scratch_input), "");
+
+  // A refused card writes no record, so that the analysis cannot take it for sound.
+  ASSERT_EQ(prerun(replaced(cards, "-2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 0.15",
+                            "2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 -0.15"))
+                .status,
+            1);
+  EXPECT_THAT(record_lengths(), ::testing::ElementsAre(76, 44, 16, 56, 24, 108));
 }
 
 }  // namespace
