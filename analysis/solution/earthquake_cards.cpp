@@ -1,11 +1,31 @@
 #include "analysis/solution/earthquake_cards.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "analysis/solution/assembly.h"
 
 namespace morva::analysis {
 namespace {
 
 constexpr int heading_width = 28;
+
+/// Where the stories move in one direction only, an earthquake square to it would excite no mode.
+double read_angle(const Control& control, Card& card) {
+  const double angle = card.real("ANGLE");
+  if (control.freedoms.count == 1) {
+    const bool along_x_only = control.freedoms.first == along_x;
+    // The share of the ground motion in the free direction; cos 90 degrees is 6e-17, not 0.
+    const double share = along_x_only ? std::sin(radians(angle)) : std::cos(radians(angle));
+    if (std::abs(share) < 1e-9) {
+      card.refuse("ANGLE", angle,
+                  join("an angle with a part along ", along_x_only ? "X" : "Y",
+                       ", the stories' one direction (NSTC = ", control.translation_code,
+                       "); this one moves no mode"));
+    }
+  }
+  return angle;
+}
 
 void read_codes(const Control& control, Card& card, EarthquakeCard& earthquake) {
   for (int& code : earthquake.output_codes) code = card.integer("OUTPUT CODE");
@@ -22,7 +42,7 @@ SpectrumCard read_spectrum_card(const Control& control, CardReader& cards) {
   const int pair_count = card.integer("NPC", at_least(2));
   result.listed_modes = std::clamp(card.integer("NLM"), 0, control.frequency_count);
   result.scale = card.real("ACCEL.");
-  result.angle = card.real("ANGLE");
+  result.angle = read_angle(control, card);
   result.damping = card.non_negative_real("DAMPING");
   result.duration = card.real("S");
   if (result.duration <= 0) result.duration = 1000;
@@ -49,7 +69,7 @@ ResponseCard read_response_card(const Control& control, CardReader& cards) {
   }
   result.step_count = card.integer("NT", at_least(1));
   result.scale = card.real("SCALE FACTOR");
-  result.angle = card.real("ANGLE");
+  result.angle = read_angle(control, card);
   result.time_step = card.positive_real("DT");
   read_codes(control, card, result);
   return result;
@@ -60,8 +80,7 @@ std::vector<DampingCard> read_damping_cards(int mode_count, CardReader& cards) {
   while (count_of(result) < mode_count) {
     auto card = cards.next("damping card");
     const int mode = card.integer("MODE");
-    const double ratio = card.real("DAMPING");
-    if (ratio <= -1) card.refuse("DAMPING", ratio, "above -1");
+    const double ratio = card.non_negative_real("DAMPING");
     result.push_back({mode, ratio < 1 ? ratio : 0.999, ratio >= 1});
   }
   return result;

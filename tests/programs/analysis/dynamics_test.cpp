@@ -185,14 +185,28 @@ TEST(Dynamics, RefusesInputThatWouldGiveNoEarthquake) {
                                            {"-11 10", "-11 0", "NT = 0"},
                                            {"-11 10", "-11 2147483647", "NT = 2147483647"},
                                            {"90 0.1", "90 0", "DT = 0"},
-                                           {"\n1 0\n", "\n1 -1\n", "DAMPING = -1"}});
+                                           {"\n1 0\n", "\n1 -1\n", "DAMPING = -1"},
+                                           {"\n1 0\n", "\n1 -0.05\n", "DAMPING = -0.05"},
+                                           {"10 2 90", "10 2 180", "ANGLE = 180; allowed"}});
   Cards spectrum;
   spectrum.type = 3;
   spectrum.modes = 1;
   spectrum.dynamics = {flat_spectrum};
-  expect_refusals(spectrum.text(), {{"FLAT\n2", "FLAT\n1", "NPC = 1"},
-                                    {"0.05", "-0.05", "DAMPING = -0.05"},
-                                    {"0 1 9 1", "9 1 9 1", "PERIOD = 9"}});
+  expect_refusals(spectrum.text(),
+                  {{"FLAT\n2", "FLAT\n1", "NPC = 1"},
+                   {"0.05", "-0.05", "DAMPING = -0.05"},
+                   {"0 1 9 1", "9 1 9 1", "PERIOD = 9"},
+                   {"10 90", "10 0", "ANGLE = 0; allowed: an angle with a part along X"}});
+  // The portal turned to stand along Y, in which alone its story moves.
+  auto along_y = spectrum;
+  along_y.type = 3;
+  along_y.translation = 2;
+  along_y.positions = {"1 0 0 0 90"};
+  along_y.dynamics = {replaced(flat_spectrum, "10 90", "10 0")};
+  ASSERT_EQ(analyse(along_y.text()).status, 0);
+  expect_refusals(along_y.text(),
+                  {{"10 0 0.05", "10 90 0.05", "ANGLE = 90; allowed: an angle with a part along Y"},
+                   {"10 0 0.05", "10 270 0.05", "ANGLE = 270"}});
   spectrum.type = 1;
   expect_refusals(spectrum.text(), {{"2 1 1 1 0", "2 1 1 2 0", "direction Y: the stiffness"},
                                     {"2 1 1 1 0", "2 1 -1 1 0", "NFREQ = -1"}});
