@@ -35,6 +35,12 @@ std::vector<BeamProperty> read_beams(int count, CardReader& cards, RecordFile& r
   return rows;
 }
 
+int number_of(const Card& card, std::string_view item, double value, Range allowed) {
+  // Rounded down, so that no negative value passes for the 0 that means "none".
+  const int number = value < 0 ? integer_part(std::floor(value)) : whole_number(value);
+  return allowed.contains(number) ? number : card.place().within(item, number, allowed);
+}
+
 GeneralTypes read_types(CardReader& cards, std::string_view what, int type_count, int story_count,
                         Range allowed_rows) {
   GeneralTypes types;
@@ -44,9 +50,12 @@ GeneralTypes read_types(CardReader& cards, std::string_view what, int type_count
       const int level = story_count - count_of(rows);
       auto card = cards.next(what);
       const int type = card.integer("TYPE");
-      const int row = read_number(card, "ID", allowed_rows);
+      const double given = card.real("ID");
+      const int row = number_of(card, "ID", given, allowed_rows);
       const int generated = card.integer("GEN");
-      types.cards.push_back({type, level, row, generated});
+      // The echo adds less than the row before it drops the fraction: 1.995 is echoed as 1, and
+      // names row 2.
+      types.cards.push_back({type, level, integer_part(given + 0.001_sp), generated});
       rows.insert(rows.end(), 1 + std::clamp(generated, 0, level - 1), row);
     }
   }
@@ -112,10 +121,7 @@ Properties read_properties(const Control& control, CardReader& cards, RecordFile
 }
 
 int read_number(Card& card, std::string_view item, Range allowed) {
-  const double value = card.real(item);
-  // Rounded down, so that no negative value passes for the 0 that means "none".
-  const int number = value < 0 ? integer_part(std::floor(value)) : whole_number(value);
-  return allowed.contains(number) ? number : card.place().within(item, number, allowed);
+  return number_of(card, item, card.real(item), allowed);
 }
 
 Range loading_rows(const Properties& properties) {

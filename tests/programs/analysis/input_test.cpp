@@ -158,10 +158,9 @@ TEST(AnalysisInput, EchoesThePropertiesAndTheFrameCardsInTheirLayout) {
       << "the layout of model-echo.txt has changed";
 
   // General types: their tables, and the frame cards that name them.
-  ASSERT_EQ(analyse(read_file(project_path(
-                        "tests/programs/analysis/buildings/wall-frame-pdelta/GRMORVA.INP")))
-                .status,
-            0);
+  const auto general_types =
+      read_file(project_path("tests/programs/analysis/buildings/wall-frame-pdelta/GRMORVA.INP"));
+  ASSERT_EQ(analyse(general_types).status, 0);
   const auto listing = read_file("FRAME.OUT");
   EXPECT_THAT(listing,
               HasSubstr(" 0.100\n\f\n*** GENERAL COLUMN TYPE DATA\n TYPE  LEV  CID  GEN\n"
@@ -174,6 +173,11 @@ TEST(AnalysisInput, EchoesThePropertiesAndTheFrameCardsInTheirLayout) {
   EXPECT_THAT(listing,
               HasSubstr("    1   0   2\n    1    1    2\n    2    2    1\n    3    1    2\n\n"
                         "*** GENERATED COLUMN LOCATIONS\n"));
+
+  // The echo drops the fraction of an ID that names the row nearest to it.
+  ASSERT_EQ(analyse(replaced(general_types, "\n1 3 0\n", "\n1 2.995 0\n")).status, 0);
+  EXPECT_EQ(read_file("FRAME.OUT"),
+            replaced(listing, "\n    1    4    3    0\n", "\n    1    4    2    0\n"));
 }
 
 TEST(AnalysisInput, TakesOnlyALetterForTheDrive) {
