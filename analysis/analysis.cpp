@@ -74,7 +74,7 @@ void run_phases(const Run& run) {
 void analyse_building(Job& job, const Release& release) {
   print_banner(job.listing(), release);
   auto open = open_files(job, ask_for_drive(job));
-  const auto title = read_building_title(open.cards);
+  const auto title = read_building_title(open.cards, "prerun has not run, or has failed");
   const auto card = read_card_record<ControlCard>(open.cards, open.scratch);
   if (card.values.story_count <= 0) return delete_scratch_files(open);
 

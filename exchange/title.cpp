@@ -14,11 +14,9 @@ std::string Title::underline() const {
 
 Title read_title(CardReader& cards) { return {cards.next_line("title").text(72)}; }
 
-Title read_building_title(CardReader& cards) {
+Title read_building_title(CardReader& cards, std::string_view why_empty) {
   if (!cards.has_line()) {
-    throw stop_with(
-        plain_stop_text,
-        join(files::scratch_input, " is empty: prerun has found no title card in ", files::cards));
+    throw stop_with(plain_stop_text, join(files::scratch_input, " is empty: ", why_empty));
   }
   return read_title(cards);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/card_reader.h"
 
@@ -16,7 +17,8 @@ struct Title {
 
 [[nodiscard]] Title read_title(CardReader& cards);
 
-/// The title of the card file; a file without any line stops the run.
-Title read_building_title(CardReader& cards);
+/// The title of the card file; a file without any line stops the run, and `why_empty` says why
+/// it may have none.
+Title read_building_title(CardReader& cards, std::string_view why_empty);
 
 }  // namespace morva

@@ -91,7 +91,7 @@ void prepare_cards(Job& job) {
   job.console().line(" *** START PROGRAM OF GR-MORVA ***");
 
   CardReader cards(files::cards, copy_cards(copy));
-  read_building_title(cards);
+  read_building_title(cards, join("prerun has found no title card in ", files::cards));
   const auto control = convert_control(cards, records);
   convert_stories(control, cards, records);
   convert_table<ColumnPropertyCard>(control.column_property_count, cards, records,

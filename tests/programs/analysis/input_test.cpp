@@ -191,6 +191,15 @@ TEST(AnalysisInput, TakesOnlyALetterForTheDrive) {
   EXPECT_TRUE(std::filesystem::exists("d:TAPE23"));
 }
 
+TEST(AnalysisInput, SaysThatPrerunHasNotPreparedTheCards) {
+  const Workspace workspace;
+  EXPECT_EQ(run("prerun").status, 1);
+  const auto outcome = run("bldframe FRAME.OUT", "C\n");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("MORVAINP.TMP is empty: prerun has not run, or has failed"));
+}
+
 TEST(AnalysisInput, ACardFileWithoutStoriesClearsAwayTheScratchFiles) {
   const Workspace workspace;
   ASSERT_EQ(analyse(cards).status, 0);
