@@ -142,7 +142,7 @@ BeamRecord read_beam(RecordReader& record, const Head& head) {
   beam.end_i = {whole_number(v7), v2, v3};
   beam.end_j = {whole_number(v8), v4, v5};
   beam.next_span = v6;
-  beam.stiff_link = v9 != 0;
+  beam.stiff_link_mark = v9;
   return beam;
 }
 
@@ -217,7 +217,7 @@ void DesignDataWriter::write(const BeamRecord& beam) {
                      beam.rows, layout_of(beam),
                      {beam.mean_story_height, beam.end_i.width, beam.end_i.depth, beam.end_j.width,
                       beam.end_j.depth, beam.next_span, static_cast<double>(beam.end_i.line),
-                      static_cast<double>(beam.end_j.line), beam.stiff_link ? 1.0 : 0.0}));
+                      static_cast<double>(beam.end_j.line), beam.stiff_link_mark}));
 }
 
 void DesignDataWriter::write(const PanelRecord& panel) {
@@ -231,7 +231,13 @@ void DesignDataWriter::write(const BraceRecord& brace) {
              {brace.major_shear_area, brace.area, brace.major_inertia, brace.minor_inertia}));
 }
 
-DesignDataReader::DesignDataReader() : file_(files::design_data, RecordFile::Mode::read) {}
+DesignDataReader::DesignDataReader() : file_(files::design_data, RecordFile::Mode::read) {
+  // An analysis that stopped before its member forces leaves the file empty.
+  if (file_.at_end()) {
+    Place(std::string(files::design_data))
+        .refuse("no record; the analysis has not written its member forces");
+  }
+}
 
 std::optional<DesignRecord> DesignDataReader::next() {
   if (ahead_) return std::exchange(ahead_, std::nullopt);

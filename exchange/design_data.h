@@ -107,8 +107,8 @@ struct BeamRecord : Member {
   double mean_story_height = 0;         ///< V1
   BeamSupport end_i;
   BeamSupport end_j;
-  double next_span = 0;     ///< V6: 0 when the next bay has no beam
-  bool stiff_link = false;  ///< V9
+  double next_span = 0;        ///< V6: 0 when the next bay has no beam
+  double stiff_link_mark = 0;  ///< V9: 1 for a stiff link, 0 for a beam
 
   [[nodiscard]] Place place() const;
 };
@@ -167,7 +167,7 @@ class DesignDataWriter {
 /// A damaged record is an input/output error, never the end of the file.
 class DesignDataReader {
  public:
-  /// Opens "MORVA.DSN", which must exist.
+  /// Opens "MORVA.DSN", which must exist and hold a record.
   DesignDataReader();
 
   /// The next record, or nothing at the end of the file.

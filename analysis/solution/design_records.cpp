@@ -50,7 +50,7 @@ class LevelRecords {
     record.end_i = support(bay.lines.first);
     record.end_j = support(bay.lines.second);
     record.next_span = beam_span(index + 1);
-    record.stiff_link = bay.beam->inertia >= stiff_link_inertia;
+    record.stiff_link_mark = bay.beam->inertia >= stiff_link_inertia ? 1 : 0;
     for (const auto& [torque, moment_i, moment_j, span_moment, shear_i, shear_j, quarter_i,
                       quarter_j] : rows) {
       record.rows.push_back({-moment_i, -moment_j, span_moment, shear_i, shear_j, quarter_i,

@@ -10,7 +10,7 @@ namespace {
 
 constexpr MaterialRules material_rules{.bars = beam_bars,
                                        .main_bars = real_bar_numbers,
-                                       .tie_bars = bar_numbers,
+                                       .tie_bars = real_bar_numbers,
                                        .tie_item = "STIRR",
                                        .repeat_item = "NREP"};
 

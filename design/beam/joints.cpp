@@ -43,7 +43,9 @@ void JointChain::add_beam(const BeamRecord& record, const Material& material, co
     joint.story_height = record.mean_story_height;
     joint.column_width = cm_per_metre * column.width;
     joint.column_depth = cm_per_metre * column.depth;
-    if (record.stiff_link) continue;
+    // Any mark but 0 keeps the beam's bars out of the joint, even one too small to stop them
+    // running through to the next beam.
+    if (record.stiff_link_mark != 0) continue;
 
     const auto force = [&](int count) {
       return 0.00125 * material.steel_yield * count * material.main_bar_area;

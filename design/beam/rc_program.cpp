@@ -48,9 +48,11 @@ struct PreviousBeam {
   Faces<double> right_end_steel;
 };
 
-/// Bars run through a joint between two beams, unless one of them is a stiff link.
+/// Bars run through a joint between two beams, unless one of them has a stiff link's mark of
+/// 0.001 or more.
 bool share_bars(const BeamRecord& first, const BeamRecord& second) {
-  return first.end_j.line == second.end_i.line && !first.stiff_link && !second.stiff_link;
+  const auto is_beam = [](const BeamRecord& record) { return record.stiff_link_mark < 0.001; };
+  return first.end_j.line == second.end_i.line && is_beam(first) && is_beam(second);
 }
 
 /// One pass over the design data file, which designs the beams as they come.

@@ -100,9 +100,11 @@ void print_steel_section(Listing& out, int number, const SteelSection& steel, do
 void print_design(Listing& out, const Material& material, const BeamDesign& design) {
   print_table(out, material, design);
   print_side_steel_and_hoops(out, material, design);
-  if (design.web.status == ShearStatus::section_too_small) {
+  const auto& web = design.web;
+  if (web.status == ShearStatus::section_too_small || web.middle_too_small) {
     out.line("* SECTION NOT ENOUGH FOR SHEAR");
-  } else if (design.web.status == ShearStatus::close_stirrups) {
+  }
+  if (web.status == ShearStatus::close_stirrups) {
     out.line("* SPACING OF STIRRUP SHALL BE REDUCE TO 0.25D");
   }
   if (design.too_small_for_flexure) out.line("* SECTION TOO SMALL FOR COMPRESSION STEEL");

@@ -112,17 +112,15 @@ WebSteel design_web(const Basis& basis, const Geometry& beam,
   for (const auto station : stations) {
     auto [status, stirrups, Al] = design_section_shear(basis, beam.at(station), demands[station]);
     int spacing = spacing_of(basis.material, beam.at(station), stirrups);
-    if (status == ShearStatus::close_stirrups) {
+    if (station == middle) {
       // Only the ends are held to a quarter of the depth.
-      if (station == middle) {
-        status = ShearStatus::adequate;
-      } else {
-        spacing = std::min(spacing, quarter_depth(beam));
-      }
+      web.middle_too_small = status == ShearStatus::section_too_small;
+    } else {
+      if (status == ShearStatus::close_stirrups) spacing = std::min(spacing, quarter_depth(beam));
+      web.status = std::max(web.status, status);
     }
     web.stirrups[station] = stirrups;
     web.spacing[station] = spacing;
-    web.status = std::max(web.status, status);
     web.torsion_steel = std::max(web.torsion_steel, Al);
   }
   const int closer_end = std::min(web.spacing[left], web.spacing[right]);

@@ -37,10 +37,11 @@ struct SectionShear {
                                                 const ShearDemand& demand);
 
 struct WebSteel {
-  AlongSpan<double> stirrups{};  ///< Av
-  AlongSpan<int> spacing{};      ///< cm
-  ShearStatus status = ShearStatus::adequate;
-  double torsion_steel = 0;  ///< The largest Al.
+  AlongSpan<double> stirrups{};                ///< Av
+  AlongSpan<int> spacing{};                    ///< cm
+  ShearStatus status = ShearStatus::adequate;  ///< STAT, of the worse end
+  bool middle_too_small = false;               ///< Closer stirrups at mid-span are never asked for.
+  double torsion_steel = 0;                    ///< The largest Al.
 };
 
 [[nodiscard]] WebSteel design_web(const Basis& basis, const Geometry& beam,

@@ -12,7 +12,7 @@ namespace morva::design {
 /// over.
 class FrameScan {
  public:
-  /// Opens "MORVA.DSN", which must exist.
+  /// Opens "MORVA.DSN", which must exist and hold a record.
   explicit FrameScan(Job& job) : job_(job) {}
 
   /// Moves to the frame that the card at `listed` names. A frame that has no record, or is listed

@@ -46,12 +46,13 @@ TEST(DesignData, NamesTheValuesOfEachKind) {
   EXPECT_THAT(static_cast<Member>(column), ::testing::FieldsAre(3, 4, 0.6, 0.3, 6));
 
   for (const int row_length : {6, 7}) {
-    write_raw({2, row_length, 9}, 0.5, {1, 2, 3, 4, 5, 6, 7, 8, 1, 0, 0, 0, 0});
+    write_raw({2, row_length, 9}, 0.5, {1, 2, 3, 4, 5, 6, 7, 8, 0.5, 0, 0, 0, 0});
     const auto beam = read_and_rewrite<BeamRecord>();
     EXPECT_EQ(beam.rows[0].quarter_shear_i, row_length == 7 ? 106 : 0);
     EXPECT_EQ(beam.rows[0].quarter_shear_j, 100 + row_length);
     EXPECT_THAT(beam.end_j, ::testing::FieldsAre(8, 4, 5));
     EXPECT_EQ(beam.bay_count, 9);
+    EXPECT_EQ(beam.stiff_link_mark, 0.5);
   }
 
   write_raw({3, 4, 6}, 0, std::vector<double>(13));
@@ -76,6 +77,9 @@ TEST(DesignData, RejectsAHeadThatCannotBeRight) {
     EXPECT_THAT(failure_of([] { DesignDataReader().next(); }),
                 HasSubstr(join("damaged: ", problem)));
   }
+  write_design_data({});
+  EXPECT_THAT(failure_of([] { DesignDataReader(); }),
+              HasSubstr("input refused: MORVA.DSN: no record; the analysis has not written"));
 }
 
 TEST(BeamJoints, HoldAllShearsAndThenAllStrengths) {

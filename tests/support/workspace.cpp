@@ -92,8 +92,9 @@ void write_design_data(const std::vector<DesignRecord>& records) {
 }
 
 std::vector<DesignRecord> read_design_data() {
-  DesignDataReader reader;
   std::vector<DesignRecord> records;
+  if (read_file(files::design_data).empty()) return records;  // The programs refuse it.
+  DesignDataReader reader;
   while (const auto record = reader.next()) records.push_back(*record);
   return records;
 }

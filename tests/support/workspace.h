@@ -59,6 +59,7 @@ Outcome run(std::string_view command, std::string_view input = {});
 Outcome analyse(std::string_view cards, std::string_view program = "bldframe");
 
 void write_design_data(const std::vector<DesignRecord>& records);
+/// None when the file is empty.
 [[nodiscard]] std::vector<DesignRecord> read_design_data();
 
 /// A reader of `text`, as the file "TEST.INP".

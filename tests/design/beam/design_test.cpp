@@ -68,18 +68,18 @@ TEST(DuctileBeam, ExpectsItsNeighboursEndSteelAsThatBeamsOwnDesignFindsIt) {
 TEST(Joints, SumTheBarForcesOfBothBeamsLessTheColumnShear) {
   const auto basis = ductile_basis();
   JointChain chain(300);
-  const auto add = [&](BeamSupport end_i, BeamSupport end_j, bool stiff_link) {
+  const auto add = [&](BeamSupport end_i, BeamSupport end_j, double stiff_link_mark) {
     BeamRecord record;
     record.mean_story_height = 4;
     record.end_i = end_i;
     record.end_j = end_j;
-    record.stiff_link = stiff_link;
+    record.stiff_link_mark = stiff_link_mark;
     chain.add_bay(record);
     chain.add_beam(record, basis.material, usual_beam, {.top = {3, 2, 4}, .bottom = {2, 2, 2}});
   };
-  add({1, 0.5, 0.6}, {2, 0.4, 0.4}, false);
-  add({2, 0.4, 0.4}, {3, 0, 0}, false);
-  add({7, 0, 0.6}, {8, 0.5, 0.6}, true);
+  add({1, 0.5, 0.6}, {2, 0.4, 0.4}, 0);
+  add({2, 0.4, 0.4}, {3, 0, 0}, 0);
+  add({7, 0, 0.6}, {8, 0.5, 0.6}, 0.0005);  // Too small a mark to stop bars, yet not 0.
 
   constexpr double bar = 26.6175;  // t
   const struct {

@@ -65,8 +65,13 @@ TEST(Shear, OnlyTheEndsNeedCloseStirrupsButAnyStationCanFail) {
   const auto span = web_for(10, 40, 10);
   EXPECT_THAT(span.spacing, ElementsAre(18, 18, 18));
   EXPECT_EQ(span.status, adequate);
+  EXPECT_FALSE(span.middle_too_small);
 
-  EXPECT_EQ(web_for(10, 62, 10).status, section_too_small);
+  // A failing span leaves the ends' own status as it is.
+  const auto failing_span = web_for(40, 62, 10);
+  EXPECT_EQ(failing_span.status, close_stirrups);
+  EXPECT_TRUE(failing_span.middle_too_small);
+  EXPECT_EQ(web_for(10, 10, 62).status, section_too_small);
 }
 
 TEST(Shear, SpacingAndHoopsFollowTheSteel) {

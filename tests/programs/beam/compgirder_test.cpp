@@ -114,6 +114,7 @@ TEST(Compgirder, RefusesInputBeyondItsLimits) {
   const auto input = head + "1 2 1 0\n1 1 1\n";
   expect_refusals("compgirder", input,
                   {{"1 1 3 0", "1 1 201 0", "NSEC = 201"},
+                   {"8 3 6.3", "8 1 6.3", "line 3 (material record): STIRR = 1; allowed: 3 to 11"},
                    {"-3 2", "-3 1", "LEVEL (up to NS) = 2"},
                    {"1 2 1 0", "1 121 1 0", "NLV = 121"},
                    {"1 2 1 0", "1 2 301 0", "NBY = 301"},

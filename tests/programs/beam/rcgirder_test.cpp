@@ -169,7 +169,9 @@ TEST(Rcgirder, DuctileBeamsShareEndBarsOnlyAcrossACommonJoint) {
     return with_forces(beam_at(1, 1, bay, 3), {-35, 35, 6, 12, 12, 6, 6});
   };
   auto link = heavy(3);
-  link.stiff_link = true;
+  link.stiff_link_mark = 1;
+  auto nearly_a_beam = heavy(3);
+  nearly_a_beam.stiff_link_mark = 0.0009;
   auto apart = heavy(1);
   apart.end_j.line = 9;
   auto above = heavy(3);
@@ -181,6 +183,7 @@ TEST(Rcgirder, DuctileBeamsShareEndBarsOnlyAcrossACommonJoint) {
       {heavy(1), heavy(3), "|   4-# 8   2-# 8   4-# 8|  -12.00"},
       {heavy(1), empty_bay(3, 3), "|   4-# 8   2-# 8   2-# 8|  -12.00"},
       {heavy(1), link, "|   4-# 8   2-# 8   2-# 8|  -12.00"},
+      {heavy(1), nearly_a_beam, "|   4-# 8   2-# 8   4-# 8|  -12.00"},
       {apart, above, "6.12|   2-# 8   2-# 8   2-# 8|  -12.00"},
   };
   const Workspace workspace;
@@ -253,6 +256,10 @@ TEST(Rcgirder, PrintsItsWarnings) {
   const auto loaded = [](const BeamForces& forces) {
     return with_forces(beam_at(1, 1, 1), forces);
   };
+  // 70 t close the stirrups of the 90 cm ends; 60 t are too much for the 50 cm span.
+  auto haunched = loaded({-30, 30, 15, 70, 70, 60, 60});
+  haunched.depth = 0.5;
+  haunched.shear_depth = 0.9;
   const struct {
     std::string input;
     BeamRecord beam;
@@ -260,6 +267,8 @@ TEST(Rcgirder, PrintsItsWarnings) {
   } cases[] = {
       {plain, loaded({.shear_j = 40}), "\n* SPACING OF STIRRUP SHALL BE REDUCE TO 0.25D\n"},
       {plain, loaded({.quarter_shear_j = 62}), "\n* SECTION NOT ENOUGH FOR SHEAR\n"},
+      {plain, haunched,
+       "\n* SECTION NOT ENOUGH FOR SHEAR\n* SPACING OF STIRRUP SHALL BE REDUCE TO 0.25D\n"},
       {replaced(plain, "0 0 0\n280", "0 1 0\n210"), shallow,
        "\n* SECTION TOO SMALL FOR COMPRESSION STEEL\n"},
       {warning, loaded({.moment_i = -80}), "\nWarning : Steel Ratio = 0.029 Over 0.025\n"},
@@ -300,6 +309,7 @@ TEST(Rcgirder, RefusesInputBeyondItsLimits) {
                    {"280 ", "0 ", "line 3 (material record): Fc = 0"},
                    {"280 ", "4000 ", "Fc = 4000"},
                    {"8 3 5", "2 3 5", "MAIN = 2"},
+                   {"8 3 5", "8 2 5", "STIRR = 2; allowed: 3 to 11"},
                    {"8 3 5", "8 12 5", "STIRR = 12"},
                    {"5.03 1", "5.03 120", "NREP = 120"},
                    {"5.03 1", "59 1", "depth D (cm) = 60; allowed: above the cover"},

@@ -98,6 +98,38 @@ TEST(Examples, BetweenThemRunAllSixteenPrograms) {
                           "rcuniax", "rcuniaxv", "steelbrace", "steelgirder", "steelpost"));
 }
 
+TEST(Examples, EveryDesignProgramRefusesDesignDataWithoutARecord) {
+  const auto folder_now = [] {  // Without the files in which `run` keeps the console.
+    std::set<std::pair<std::string, std::uintmax_t>> files;
+    for (const auto& entry : fs::directory_iterator(".")) {
+      const auto name = entry.path().filename().string();
+      if (!name.starts_with("console.")) files.emplace(name, entry.file_size());
+    }
+    return files;
+  };
+  std::set<std::string> refusing;
+  for (const auto& building : fs::directory_iterator(project_path("examples"))) {
+    const Workspace workspace;
+    for (const auto& entry : fs::directory_iterator(building)) {
+      fs::copy(entry.path(), entry.path().filename());
+    }
+    write_design_data({});  // As an analysis leaves it that stops before its member forces.
+    const auto before = folder_now();
+    for (const auto& [command, answers_drive] : program_lines("run.sh")) {
+      if (answers_drive || command == "prerun") continue;
+      const auto outcome = run(command);
+      EXPECT_EQ(outcome.status, 1) << command;
+      EXPECT_THAT(outcome.errors,
+                  HasSubstr("input refused: MORVA.DSN: no record; the analysis has not written its "
+                            "member forces"))
+          << command;
+      EXPECT_EQ(folder_now(), before) << command << " wrote a file";
+      refusing.insert(command.substr(0, command.find(' ')));
+    }
+  }
+  EXPECT_EQ(refusing.size(), 13);  // All but the start program and the two analyses.
+}
+
 TEST(Examples, TheRcOfficeRunsItsEightProgramsAsWorkedByHand) {
   const Workspace workspace;
   run_example("rc-office",
