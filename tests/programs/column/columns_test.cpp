@@ -412,6 +412,15 @@ TEST_F(Columns, RefusesInputAndSaysWhere) {
   }
   EXPECT_THAT(attempt("rcbiax", replaced(input, "2 2 1 0 0", "1 2 1 0 1") + "1 1 5 2\n").errors,
               HasSubstr("LL = 2"));
+
+  // Bars 1 and 2 have no area. Without a bar file only rcuniax spaces ties of the tie bar.
+  const auto without_bar_file = replaced(replaced(input, "-2 2 2 3", "2 2 2 3"), "8 4 5", "8 2 5");
+  for (const auto program : programs) {
+    const auto outcome = attempt(program, without_bar_file);
+    EXPECT_EQ(outcome.status, program == "rcuniax" ? 1 : 0) << program;
+    if (program != "rcuniax") continue;
+    EXPECT_THAT(outcome.errors, HasSubstr("line 3 (material record): TIE = 2; allowed: 3 to 11"));
+  }
 }
 
 TEST_F(Columns, RefusesWhatTheOtherFilesCannotMean) {
