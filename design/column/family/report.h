@@ -11,7 +11,7 @@
 namespace morva::design::column {
 
 /// Prints the foundation design data when IFOUND asks for them: once for each design column, at
-/// the first level that it is asked for, which is the lowest in whatever story cycle it comes.
+/// its lowest designed level, whichever story cycle that is in.
 class FoundationReport {
  public:
   explicit FoundationReport(const Control& control)
