@@ -50,7 +50,8 @@ inline constexpr Description rcuniax_description{
         "\n                    MU ---------------------- T-M"
         "\n                    AS, ASaxl --------------- CM2"
         "\n                    AV, AHXconf, AHYconf ---- CM2/M",
-    .skipped_levels = SkippedLevels::exactly_one};
+    .skipped_levels = SkippedLevels::exactly_one,
+    .lists_tie_spacing = true};
 
 inline constexpr auto rcuniaxv_items =
     std::to_array({ControlItem::ifound, ControlItem::method, ControlItem::iextra, ControlItem::duct,

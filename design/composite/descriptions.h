@@ -59,6 +59,7 @@ inline constexpr column::Description compuniax_description{
         "\n                    MU ---------------------- T-M"
         "\n                    AS, ASaxl --------------- CM2"
         "\n                    AV ---------------------- CM2/M",
-    .column_heading_on_new_line = false};
+    .column_heading_on_new_line = false,
+    .lists_tie_spacing = true};
 
 }  // namespace morva::design::composite

@@ -102,6 +102,9 @@ struct Description {
   SkippedLevels skipped_levels = SkippedLevels::above_zero;
   bool column_heading_on_new_line = true;  ///< After its form feed
   bool has_circular_columns = true;
+  /// The listing spaces ties of the tie bar, which must then have an area. Otherwise only the bar
+  /// file does.
+  bool lists_tie_spacing = false;
 };
 
 inline constexpr auto biaxial_sketch = std::to_array<std::string_view>({

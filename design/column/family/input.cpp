@@ -19,8 +19,10 @@ void echo_material(Listing& out, const Material& material) {
 }
 
 void read_materials(Run& run, std::vector<Level>& levels) {
+  // Bars 1 and 2 have no area, with which no bar can be laid out nor a tie spaced.
   const auto bars = run.control.writes_file ? real_bar_numbers : bar_numbers;
-  const MaterialRules rules{column_bars, bars, bars, "TIE", "N"};
+  const auto ties = run.program.lists_tie_spacing ? real_bar_numbers : bars;
+  const MaterialRules rules{column_bars, bars, ties, "TIE", "N"};
   run.out.lines(run.program.input_echo.materials);
   for (int next = 0; next < count_of(levels);) {
     const auto record = read_material(run.cards, rules, count_of(levels) - next - 1);

@@ -37,9 +37,9 @@ void print_foundation(Listing& out, const FoundationLoads& loads) {
 }  // namespace
 
 void FoundationReport::print_if_due(Listing& out, const ColumnLevel& column) {
-  if (!wanted_ || column.column < next_column_) return;
+  if (!wanted_ || printed_[column.column]) return;
   print_foundation(out, foundation_loads(column));
-  next_column_ = column.column + 1;
+  printed_[column.column] = true;
 }
 
 void start_level_heading(Listing& out, const ColumnLevel& column) {

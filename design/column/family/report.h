@@ -4,22 +4,24 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "design/column/family/slenderness.h"
 
 namespace morva::design::column {
 
-/// Prints the foundation design data when IFOUND asks for them: once for a design column, and not
-/// at all once a higher design column has had them.
+/// Prints the foundation design data when IFOUND asks for them: once for each design column, at
+/// its lowest designed level, whichever story cycle that is in.
 class FoundationReport {
  public:
-  explicit FoundationReport(const Control& control) : wanted_(control.prints_foundation) {}
+  explicit FoundationReport(const Control& control)
+      : wanted_(control.prints_foundation), printed_(control.column_count + 1) {}
 
   void print_if_due(Listing& out, const ColumnLevel& column);
 
  private:
   bool wanted_;
-  int next_column_ = 1;
+  std::vector<bool> printed_;  ///< By design column
 };
 
 /// The label, the design column and its size; the line is left open.

@@ -239,9 +239,13 @@ std::optional<Solutions> solve_with_inclined_axis(const Problem& problem) {
     solutions[place] = {split->y_share(), problem.ratio_of(split->total())};
   }
   // In net tension the shares can lie so close together that their ratios differ only by the
-  // tolerance of the search, and say nothing about other splits.
+  // tolerance of the search, and say nothing about other splits. In compression they are kept:
+  // bending in one plane would add the steel of both moments.
   constexpr double least_spread = 0.2;
-  if (solutions.back().y_share - solutions.front().y_share < least_spread) return std::nullopt;
+  if (problem.load.axial < 0 &&
+      solutions.back().y_share - solutions.front().y_share < least_spread) {
+    return std::nullopt;
+  }
   return solutions;
 }
 

@@ -246,29 +246,53 @@ TEST_F(Columns, ASlenderColumnIsMagnifiedOrWarnedOf) {
 }
 
 TEST_F(Columns, SeveralCyclesGiveTheDesignsOfOne) {
-  // Two stories take 124 of the 262144 values; the rest take 2 NCL + 194 in rcbiax, else 32 more.
-  for (const auto program : programs) {
-    const auto with_lines = [&](int count) {
-      return listing_of(program, replaced(ductile_input, "-2 2 2 3", join("-2 2 2 ", count)));
-    };
-    const int most_lines = program == "rcbiax" ? 130913 : 130897;
-    const auto one = with_lines(most_lines);
-    const auto several = with_lines(most_lines + 1);
-    EXPECT_THAT(numbers_after(one, "IN ONE CYCLE---"), ElementsAre(2)) << program;
-    EXPECT_THAT(numbers_after(several, "IN ONE CYCLE---"), ElementsAre(1)) << program;
-    const auto designs = designs_in(one);
-    EXPECT_EQ(designs.size(), 4);
-    EXPECT_EQ(designs_in(several), designs) << program;
-    // Each design column's foundation data come once in the run, not once in each cycle.
-    const auto foundations = [](const std::string& listing) {
-      int count = 0;
-      for (const auto& [number, text] : split_lines(listing)) {
-        count += text.starts_with("FOUNDATION DESIGN DATA") ? 1 : 0;
+  // The foundation data under the label and design column of the level that they precede.
+  const auto foundations = [](const std::string& listing) {
+    std::map<std::string, std::string> blocks;
+    const auto lines = split_lines(listing);
+    for (int n = 0; n + 4 < count_of(lines); ++n) {
+      if (!lines[n].text.starts_with("FOUNDATION DESIGN DATA")) continue;
+      blocks[lines[n + 4].text.substr(0, 9)] += lines[n + 1].text + lines[n + 2].text;
+    }
+    return blocks;
+  };
+  auto on_level_two = building();
+  std::erase_if(on_level_two,
+                [](const ColumnRecord& record) { return record.level == 1 && record.line == 1; });
+  const struct {
+    std::vector<ColumnRecord> records;
+    int level_count;
+    std::string_view lowest_of_first;
+  } buildings[] = {{building(), 4, "1FL  C  1"}, {on_level_two, 3, "2FL  C  1"}};
+
+  for (const auto& [records, level_count, lowest_of_first] : buildings) {
+    write_columns(records);
+    // Two stories take 124 of the 262144 values; the rest take 2 NCL + 194 in rcbiax, else 32
+    // more.
+    for (const auto program : programs) {
+      const auto with_lines = [&](int count) {
+        return listing_of(program, replaced(ductile_input, "-2 2 2 3", join("-2 2 2 ", count)));
+      };
+      const int most_lines = program == "rcbiax" ? 130913 : 130897;
+      const auto one = with_lines(most_lines);
+      const auto several = with_lines(most_lines + 1);
+      EXPECT_THAT(numbers_after(one, "IN ONE CYCLE---"), ElementsAre(2)) << program;
+      EXPECT_THAT(numbers_after(several, "IN ONE CYCLE---"), ElementsAre(1)) << program;
+      const auto designs = designs_in(one);
+      EXPECT_EQ(designs.size(), level_count);
+      EXPECT_EQ(designs_in(several), designs) << program;
+      // Each design column's foundation data come once in the run, from its lowest designed
+      // level, whichever cycle that is in.
+      const auto blocks = foundations(one);
+      EXPECT_EQ(foundations(several), blocks) << program;
+      if (program == "rcuniaxv") {
+        EXPECT_THAT(blocks, ::testing::IsEmpty());
+      } else {
+        EXPECT_THAT(blocks, ::testing::UnorderedElementsAre(::testing::Key(lowest_of_first),
+                                                            ::testing::Key("1FL  C  2")))
+            << program;
       }
-      return count;
-    };
-    EXPECT_EQ(foundations(several), foundations(one)) << program;
-    EXPECT_EQ(foundations(one), program == "rcuniaxv" ? 0 : 2) << program;
+    }
   }
 }
 
@@ -388,6 +412,15 @@ TEST_F(Columns, RefusesInputAndSaysWhere) {
   }
   EXPECT_THAT(attempt("rcbiax", replaced(input, "2 2 1 0 0", "1 2 1 0 1") + "1 1 5 2\n").errors,
               HasSubstr("LL = 2"));
+
+  // Bars 1 and 2 have no area. Without a bar file only rcuniax spaces ties of the tie bar.
+  const auto without_bar_file = replaced(replaced(input, "-2 2 2 3", "2 2 2 3"), "8 4 5", "8 2 5");
+  for (const auto program : programs) {
+    const auto outcome = attempt(program, without_bar_file);
+    EXPECT_EQ(outcome.status, program == "rcuniax" ? 1 : 0) << program;
+    if (program != "rcuniax") continue;
+    EXPECT_THAT(outcome.errors, HasSubstr("line 3 (material record): TIE = 2; allowed: 3 to 11"));
+  }
 }
 
 TEST_F(Columns, RefusesWhatTheOtherFilesCannotMean) {

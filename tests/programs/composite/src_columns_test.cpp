@@ -193,6 +193,13 @@ TEST(SrcColumns, RefuseWhatCannotBeDesigned) {
       EXPECT_THAT(result.errors, HasSubstr(report));
     }
   }
+
+  // Bars 1 and 2 have no area. Without a bar file only compuniax spaces ties of the tie bar.
+  const auto without_bar_file =
+      replaced(replaced(cards, "-1 3 2 0", "1 3 2 0"), "8 4 4 2", "8 1 4 2");
+  EXPECT_EQ(design("compbiax", without_bar_file).status, 0);
+  EXPECT_THAT(design("compuniax", without_bar_file).errors,
+              HasSubstr("line 6 (material record): TIE = 1; allowed: 3 to 11"));
 }
 
 }  // namespace

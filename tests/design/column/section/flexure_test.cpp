@@ -27,6 +27,22 @@ Material material_of(double fc, double fy) {
           .tie_area = 2.54};
 }
 
+/// With `share` of the steel at the ends of the depth.
+FibreModel reinforced(const Section& section, const Material& material, double ratio, double share,
+                      int bars_on_a_face) {
+  FibreModel model(section, material);
+  const double area = ratio * section.area();
+  const double x = section.depth / 2 - section.bar_cover;
+  const double y = section.width / 2 - section.bar_cover;
+  if (section.is_circle()) {
+    model.add_ring(x, area);
+  } else {
+    model.add_opposite_rows({x, -y}, {x, y}, bars_on_a_face, share * area);
+    model.add_opposite_rows({-x, y}, {x, y}, bars_on_a_face, (1 - share) * area);
+  }
+  return model;
+}
+
 /// A section and a load from a seeded spread, from net tension to more than the concrete carries.
 struct Sample {
   explicit Sample(std::mt19937& random, bool is_circle) {
@@ -50,17 +66,7 @@ struct Sample {
 
   /// With `share` of the steel at the ends of the depth.
   [[nodiscard]] FibreModel with_steel(double ratio, double share, int bars_on_a_face) const {
-    FibreModel model(section, material);
-    const double area = ratio * section.area();
-    const double x = section.depth / 2 - section.bar_cover;
-    const double y = section.width / 2 - section.bar_cover;
-    if (section.is_circle()) {
-      model.add_ring(x, area);
-    } else {
-      model.add_opposite_rows({x, -y}, {x, y}, bars_on_a_face, share * area);
-      model.add_opposite_rows({-x, y}, {x, y}, bars_on_a_face, (1 - share) * area);
-    }
-    return model;
+    return reinforced(section, material, ratio, share, bars_on_a_face);
   }
 
   Section section{};
@@ -120,6 +126,42 @@ TEST(Flexure, BiaxialSteelOfTheMiddleSplitsCarriesItsLoad) {
   // Where the neutral axis cannot be inclined the two moments are added, which is safe but not
   // tight.
   EXPECT_GT(tight, 250);
+}
+
+TEST(Flexure, ACompressionWhoseSharesLieCloseKeepsItsInclinedAxis) {
+  // Narrow sections under working stresses: the five shares of the inclined axes lie within 0.2 of
+  // each other, and their steel carries the load at every split, where bending in one plane would
+  // add the steel of both moments.
+  const struct {
+    Section section;
+    Material material;
+    DesignMethod method;
+    ColumnLoad load;
+  } cases[] = {
+      {{115, 30, 5 + 0.5 * std::sqrt(5.07 / 0.7854_sp)},
+       material_of(350, 2800),
+       working_stress_design,
+       {406.1095, {142.85, 2853.28}, {}}},
+      {{34, 111, 6.5}, material_of(250, 2800), working_stress_design, {120, {10400, 13}, {}}},
+  };
+  for (const auto& [section, material, method, load] : cases) {
+    const auto ratios = biaxial_ratios(section, material, method, std::array{load});
+    ASSERT_TRUE(ratios);
+    PerAxis<double> moment;
+    for (const auto axis : both_axes) {
+      const double depth = section.along(axis).depth;
+      moment[axis] = std::max(load.moment[axis], load.axial * (1.52 + 0.03 * depth));
+    }
+    const double phi = method.compression_factor;
+    for (int split = 0; split < count_of(steel_splits); ++split) {
+      const auto carries = [&](double with) {
+        return reinforced(section, material, with, steel_splits[split], 5)
+            .carries(load.axial / phi, {moment.x / phi, moment.y / phi});
+      };
+      EXPECT_TRUE(carries(a_little_more((*ratios)[split]))) << "split " << split;
+      EXPECT_FALSE(carries(a_little_less((*ratios)[split]))) << "split " << split;
+    }
+  }
 }
 
 std::vector<double> biaxial_per_cent(Section section, const Material& material, ColumnLoad load) {
