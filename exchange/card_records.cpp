@@ -14,14 +14,14 @@ Place pass_over(CardReader& cards, const CardGroup& group) {
 }  // namespace
 
 void CardConverter::operator()(std::string_view item, int& value) {
-  value = card_.integer(item);
   check_line(item);
+  value = card_.integer(item);
   record_.put(value);
 }
 
 void CardConverter::operator()(std::string_view item, double& value) {
-  value = card_.real(item);
   check_line(item);
+  value = card_.real(item);
   if (group_.lines_begin_with_integer && !card_.line_begins_with_integer()) {
     card_.refuse(item, value, "only an integer at the start of a line of this group");
   }
@@ -36,8 +36,10 @@ void CardConverter::write(RecordFile& records) const {
   records.write(record_);
 }
 
+// Before the value is read: what the next line holds, such as a story label, is no value of this
+// group and must not be reported as one.
 void CardConverter::check_line(std::string_view item) const {
-  if (card_.lines_used() > group_.lines) {
+  if (card_.lines_used() == group_.lines && card_.line_used_up()) {
     place().refuse(join(item,
                         " is missing, and would be taken from the next line; allowed: all "
                         "values on exactly ",

@@ -87,6 +87,12 @@ Place Card::place() const { return reader_->place_of(first_line_, last_line_, wh
 
 bool Card::line_begins_with_integer() const { return parse_integer(first_on_line_).has_value(); }
 
+bool Card::line_used_up() const {
+  auto rest = trimmed(rest_);
+  if (comma_allowed_ && rest.starts_with(',')) rest = trimmed(rest.substr(1));
+  return rest.empty();
+}
+
 std::string_view Card::next_value(std::string_view item) {
   for (rest_ = trimmed(rest_); rest_.empty() || rest_.front() == ','; rest_ = trimmed(rest_)) {
     if (rest_.empty()) {

@@ -39,6 +39,9 @@ class Card {
   /// Whether the current line begins with an integer.
   [[nodiscard]] bool line_begins_with_integer() const;
 
+  /// Whether the next value would be taken from a line not yet read.
+  [[nodiscard]] bool line_used_up() const;
+
  private:
   friend class CardReader;
   Card(CardReader& reader, std::string_view what);

@@ -72,7 +72,15 @@ TEST(Prerun, SaysWhereTheCardFileIsWrong) {
   const struct {
     std::string_view old, with, report;
   } cases[] = {
-      {"0.4 0 8e5", "0.4 0", "GRMORVA.INP, lines 11 to 12 (column property card): G is missing"},
+      // A group short of a value is reported at its own lines, before the next line is read, so
+      // that a story label or the next group's first value is not taken for the missing one.
+      {"0.4 0 8e5", "0.4 0",
+       "GRMORVA.INP, line 11 (column property card): G is missing, and would be taken from the "
+       "next line; allowed: all values on exactly 1 line"},
+      {"1 1 1 1 0 0 0\n", "1 1 1 1 0 0\n", "lines 3 to 5 (control cards): NGLT is missing"},
+      {"0 0\n5 6", "0\n5 6", "line 6 (seismic card): NBASE is missing"},
+      {"5 6", "5", "line 7 (top force card): HRY is missing"},
+      {"12 6 6", "12 6", "line 10 (floor weight line): DDY is missing"},
       {"9.8\n\n", "9.8 ", "line 3 (control cards): the values fill 1 line"},
       {" 9.8\n\n", "\n9.8 ", "GRAV = 9.8; allowed: only an integer"},
       {"1 1 1 3", "121 1 1 3", "NS = 121"},
@@ -98,11 +106,16 @@ TEST(Prerun, SaysWhereTheCardFileIsWrong) {
     EXPECT_EQ(outcome.status, 1) << report;
     EXPECT_THAT(outcome.errors, HasSubstr(report));
   }
-  // A negative ID gives the section as it stands; a circle, or a flange without a web, has sizes;
-  // and a row that nothing uses may be all 0.
+  // A remark may follow a group's last value, and the control values may be split over their two
+  // lines in any way that begins each line with an integer. A negative ID gives the section as it
+  // stands; a circle, or a flange without a web, has sizes; and a row that nothing uses may be all
+  // 0.
   const struct {
     std::string_view old, with;
   } sound[] = {
+      {"1 1 1 1 0 0 0", "1 1 1 1 0 0 0 NCP to NGLT"},
+      {"0.2 0.6 0 0", "0.2 0.6 0 0, CX TX CY TY CB NBASE"},
+      {"1 1 1 3 0 0 1 -1 0 0 9.8\n\n1", "1\n\n1 1 3 0 0 1 -1 0 0 9.8 1"},
       {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3 0.6 0 0 0.15",
        "-2 2e6 0 0 0.0054 4 4 2 0 0 -0.3 -0.6 0 0 -0.15"},
       {"-2 2e6 0 0 0.0054 4 4 2 0 0 0.3", "2 2e6 0 1.2 0.0054 4 4 2 0 0 0"},
