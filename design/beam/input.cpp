@@ -28,7 +28,7 @@ Counts read_counts(Card& control) {
   counts.frames = std::abs(frames);
   counts.bar_schedule = frames < 0;
   counts.stories = control.integer("NS", {-max_stories, max_stories});
-  counts.load_conditions = read_condition_count(control);
+  read_condition_count(control, counts);
   counts.combinations = control.integer("NCOB", {0, max_beam_family_combinations});
   return counts;
 }

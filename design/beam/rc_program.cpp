@@ -67,6 +67,7 @@ class BeamPass {
     while (const auto record = data_.next()) {
       const auto* first = std::get_if<BeamRecord>(&*record);
       if (first == nullptr) continue;
+      check_condition_count(input_.counts, first->rows.size());
       const bool selected = input_.selects_frame(first->frame);
       if (frame != first->frame) {
         frame = first->frame;

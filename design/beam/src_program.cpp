@@ -39,6 +39,7 @@ void design_frame(Job& job, FrameScan& scan, const SrcInput& input, const Locati
                   const TorsionTable& torsions, SrcOutputs& outputs) {
   std::optional<int> level;
   while (const auto record = scan.next<BeamRecord>()) {
+    check_condition_count(input.counts, record->rows.size());
     if (!level) announce_frame(job, record->frame);
     if (level != record->level && outputs.schedule) {
       outputs.schedule->start_level(record->frame, record->level);

@@ -4,21 +4,22 @@
 
 namespace morva::design {
 
-void FrameScan::start_frame(int frame, const Place& listed) {
+bool FrameScan::start_frame(int frame, const Place& listed) {
   frame_.reset();
   if (lowest_found_ && frame >= *lowest_found_) {
     job_.report_fault(listed.report(join("frame ", frame, " is listed after frame ", *lowest_found_,
                                          "; list each frame once, from the last to the first")));
-    return;
+    return false;
   }
   while (data_.peek() != nullptr && member_of(*data_.peek()).frame > frame) data_.next();
   frame_ = frame;
   if (in_frame()) {
     lowest_found_ = frame;
-  } else {
-    job_.report_fault(listed.report(join("frame ", frame, " has no record in ", files::design_data,
-                                         ", or is listed after a lower frame")));
+    return true;
   }
+  job_.report_fault(listed.report(join("frame ", frame, " has no record in ", files::design_data,
+                                       ", or is listed after a lower frame")));
+  return false;
 }
 
 bool FrameScan::in_frame() {

@@ -15,9 +15,10 @@ class FrameScan {
   /// Opens "MORVA.DSN", which must exist and hold a record.
   explicit FrameScan(Job& job) : job_(job) {}
 
-  /// Moves to the frame that the card at `listed` names. A frame that has no record, or is listed
-  /// out of order, gives no member: it is reported, and the run will end with status 1.
-  void start_frame(int frame, const Place& listed);
+  /// Moves to the frame that the card at `listed` names, and says whether it has records. A frame
+  /// that has none, or is listed out of order, gives no member: it is reported, and the run will
+  /// end with status 1.
+  bool start_frame(int frame, const Place& listed);
 
   /// The frame's next member of one kind, or nothing at the end of the frame.
   template <class MemberRecord>

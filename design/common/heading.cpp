@@ -20,12 +20,25 @@ void print_title(Listing& out, const Title& title) {
   out.blank_lines(2);
 }
 
-int read_condition_count(Card& control) {
+void read_condition_count(Card& control, BeamFamilyCounts& counts) {
   constexpr int usual_count = 7;
   const int count = control.integer("NLD");
   if (count > max_load_conditions)
     control.refuse("NLD", count, join("at most ", max_load_conditions));
-  return count < 0 ? usual_count : count;
+  counts.load_conditions = count < 0 ? usual_count : count;
+  counts.control = control.place();
+}
+
+void check_condition_count(const BeamFamilyCounts& counts, int analysis_count) {
+  if (counts.load_conditions > analysis_count) {
+    refuse_condition_count(counts.control, counts.load_conditions, analysis_count, "at most");
+  }
+}
+
+void refuse_condition_count(const Place& control, int given, int analysis_count,
+                            std::string_view bound) {
+  control.refuse("NLD", given,
+                 join(bound, " ", analysis_count, ", the load conditions of the analysis"));
 }
 
 void print_counts(Listing& out, const BeamFamilyCounts& counts) {

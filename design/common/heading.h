@@ -32,12 +32,23 @@ struct BeamFamilyCounts {
   int stories;          ///< NS
   int load_conditions;  ///< NLD
   int combinations;     ///< NCOB
+  Place control;        ///< Of the design control record, up to NLD
 };
 
 inline constexpr int max_beam_family_combinations = 40;
 
-/// The item NLD of those programs, where a negative value stands for the usual seven conditions.
-[[nodiscard]] int read_condition_count(Card& control);
+/// Reads the item NLD of those programs, where a negative value stands for the usual seven
+/// conditions, and keeps its place.
+void read_condition_count(Card& control, BeamFamilyCounts& counts);
+
+/// Refuses an NLD above the load conditions of the analysis, `analysis_count`, which every member
+/// of the design data has: the first member met is enough. A smaller NLD takes the first ones.
+void check_condition_count(const BeamFamilyCounts& counts, int analysis_count);
+
+/// Refuses NLD = `given` for a design data file of `analysis_count` load conditions; `bound`
+/// reads like "at most".
+[[noreturn]] void refuse_condition_count(const Place& control, int given, int analysis_count,
+                                         std::string_view bound);
 
 void print_counts(Listing& out, const BeamFamilyCounts& counts);
 

@@ -10,6 +10,7 @@ namespace morva::design::steel {
 namespace {
 
 struct BraceInput {
+  BeamFamilyCounts counts;
   BraceSections sections;
   std::vector<Combination> combinations;
 };
@@ -20,15 +21,26 @@ BraceInput read_input(CardReader& cards, Listing& out) {
   auto card = cards.next("design control record");
   const auto [counts, section_count] = read_control(card);
   print_control(out, counts);
-  return {.sections = BraceSections(cards, section_count, out),
+  return {.counts = counts,
+          .sections = BraceSections(cards, section_count, out),
           .combinations = read_combinations(cards, counts.load_conditions, counts.combinations, out,
                                             load_combination_factor)};
 }
 
-void check_diagonal(const BraceRecord& brace, const Diagonal& diagonal, BraceInput& input,
-                    Listing& out) {
+/// A brace whose location record describes another is left unchecked, in the listing and on
+/// standard error.
+void report_misplaced(Job& job, const BraceRecord& brace, const Diagonal& diagonal) {
+  print_misplaced_diagonal(job.listing());
+  job.report_fault(brace.place().report(
+      join("LEVEL = ", brace.level, ", LOCN = ", brace.upper_line, "; diagonal location record ",
+           brace.number, " does not describe it (LVL = ", diagonal.level,
+           ", CuNo = ", diagonal.upper_line, "), so the brace is not checked")));
+}
+
+void check_diagonal(Job& job, const BraceRecord& brace, const Diagonal& diagonal,
+                    BraceInput& input) {
   if (diagonal.section == 0) return;
-  if (!diagonal.describes(brace)) return print_misplaced_diagonal(out);
+  if (!diagonal.describes(brace)) return report_misplaced(job, brace, diagonal);
 
   const auto section = input.sections.of(diagonal, brace);
   const double length = brace.place().positive("LEN", brace.length);
@@ -38,7 +50,8 @@ void check_diagonal(const BraceRecord& brace, const Diagonal& diagonal, BraceInp
     forces.push_back(combination.of(brace.rows, &BraceForces::axial));
   }
   const EffectiveLengths lengths{diagonal.major_ratio * length, diagonal.minor_ratio * length};
-  print_brace(out, brace, std::abs(diagonal.section), check_brace(section, lengths, forces));
+  print_brace(job.listing(), brace, std::abs(diagonal.section),
+              check_brace(section, lengths, forces));
 }
 
 void check_frame(Job& job, CardReader& cards, FrameScan& scan, BraceInput& input) {
@@ -50,13 +63,19 @@ void check_frame(Job& job, CardReader& cards, FrameScan& scan, BraceInput& input
   const auto diagonals = read_diagonals(cards, count);
   print_diagonals(out, diagonals);
 
-  scan.start_frame(frame, card.place());
+  const bool found = scan.start_frame(frame, card.place());
   auto brace = scan.next<BraceRecord>();
-  if (brace) announce_frame(job, frame);
+  if (brace) {
+    announce_frame(job, frame);
+  } else if (found) {
+    job.report_fault(
+        card.place().report(join("frame ", frame, " has no brace record in ", files::design_data)));
+  }
   for (; brace; brace = scan.next<BraceRecord>()) {
+    check_condition_count(input.counts, brace->rows.size());
     const int number = brace->place().within("IAUX", brace->number, {1, max_diagonals});
     if (number > count) continue;
-    working_on(*brace, [&] { check_diagonal(*brace, diagonals[number - 1], input, out); });
+    working_on(*brace, [&] { check_diagonal(job, *brace, diagonals[number - 1], input); });
   }
 }
 

@@ -32,6 +32,7 @@ class GirderRun {
   FrameScan scan_;
   Listing& out_;
   Listing* summary_file_ = nullptr;
+  BeamFamilyCounts counts_{};
   GirderMethod method_{};
   std::vector<SectionRecord> sections_;
   std::vector<Combination> combinations_;
@@ -49,6 +50,7 @@ void GirderRun::read_input() {
     summary_file_ = &start_summary_file(job_, files::steel_beam_summary, "BEAM");
   }
   print_control(out_, counts);
+  counts_ = counts;
   sections_ = read_girder_sections(cards_, section_count, out_);
   combinations_ = read_combinations(cards_, counts.load_conditions, counts.combinations, out_,
                                     combination_of_force);
@@ -77,6 +79,7 @@ void GirderRun::check_frame() {
 }
 
 void GirderRun::check_beam(const BeamRecord& beam, LevelSummary& summary) {
+  check_condition_count(counts_, beam.rows.size());
   const auto place = beam.place();
   const auto* entry = table_.find(place.within("LEVEL", beam.level, {1, max_stories}),
                                   place.within("LOCN", beam.bay, {1, max_bays}));

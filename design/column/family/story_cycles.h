@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/column/family/column_level.h"
+#include "design/common/heading.h"
 
 namespace morva::design::column {
 
@@ -52,9 +53,7 @@ void check_member(const MemberRecord& member, const Control& control) {
     member.place().refuse("LEVEL", member.level, join("1 to NS = ", control.story_count));
   }
   if (member.rows.size() != control.condition_count) {
-    control.place.refuse(
-        "NLD", control.condition_count,
-        join("only ", member.rows.size(), ", the load conditions of the analysis"));
+    refuse_condition_count(control.place, control.condition_count, member.rows.size(), "only");
   }
 }
 

@@ -125,6 +125,9 @@ TEST(Compgirder, RefusesInputBeyondItsLimits) {
                    {"0.8 1.3", "0 1.3", "P4 (web thickness) = 0"},
                    {"1 1 2500 40 20 0.8", "-1 1 2500 40 1 0", "P4 (section modulus) = 0"}});
   expect_refusals("compgirder3", input, {{"1 2 1 0", "1 2 101 0", "NBY = 101; allowed: 0 to 100"}});
+  // The analysis had one load condition; NLD 1 leaves the other factors unread.
+  expect_refusals("compgirder", replaced(input, "1\n1 2 1 0", "1 0 0 0 0 0 0\n1 2 1 0"),
+                  {{"-3 2 1 1", "-3 2 -1 1", "NLD = 7; allowed: at most 1"}});
   EXPECT_THAT(run_beams("compgirder3", input, {beam_at(1, 1, 101)}).errors,
               HasSubstr("LOCN (bay) = 101"));
 }

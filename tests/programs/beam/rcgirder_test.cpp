@@ -284,9 +284,16 @@ TEST(Rcgirder, PrintsItsWarnings) {
 
 TEST(Rcgirder, TakesForcesThatAreNotGivenAsZero) {
   const Workspace workspace;
-  const auto with_factors = [](std::string_view counts, std::string_view factors) {
+  // An analysis of twelve load conditions, of which only the first loads the beams.
+  const auto of_twelve_conditions = [](BeamRecord beam) {
+    while (beam.rows.size() < 12) beam.rows.push_back({});
+    return beam;
+  };
+  const auto with_factors = [&](std::string_view counts, std::string_view factors) {
     const auto input = replaced(replaced(ductile, "2 2 1 1", counts), "RF\n1\n", factors);
-    return rcgirder(input, {beam_at(1, 1, 1, 2), beam_at(1, 1, 2, 2)}).listing;
+    return rcgirder(input, {of_twelve_conditions(beam_at(1, 1, 1, 2)),
+                            of_twelve_conditions(beam_at(1, 1, 2, 2))})
+        .listing;
   };
   const auto twelve = with_factors("2 2 12 1", "RF\n1 2 2 2 2 2 2 2 2 2 3 4\n");
   EXPECT_THAT(twelve, HasSubstr("  2.000\n     3.000  4.000\n"));
@@ -318,6 +325,11 @@ TEST(Rcgirder, RefusesInputBeyondItsLimits) {
                    {"\n1 2 0", "\n1 121 0", "LVL = 121"},
                    {"0 0 1\n", "0 0 2\n", "K = 2"},
                    {block_end, "", "end of file"}});
+  // The analysis had one load condition; NLD 1 leaves the second factor unread.
+  expect_refusals("rcgirder", replaced(plain, "RF\n1\n", "RF\n1 0\n"),
+                  {{"2 2 1 1", "2 2 2 1",
+                    "line 2 (design control record): NLD = 2; allowed: at most 1, the load "
+                    "conditions of the analysis\n  2 | 2 2 2 1 0 0 0"}});
 }
 
 TEST(Rcgirder, RefusesABeamThatItCannotDesign) {

@@ -82,14 +82,40 @@ TEST(Steelbrace, ASectionFromTheAnalysisServesLaterBracesToo) {
 }
 
 TEST(Steelbrace, SaysWhichBracesAndFramesWereNotFound) {
+  // Frame 4 has a beam and no brace, as a gravity frame has.
+  auto with_gravity_frame = braces;
+  BeamRecord beam;
+  static_cast<Member&>(beam) = {.frame = 4, .level = 1};
+  with_gravity_frame.insert(with_gravity_frame.begin(), beam);
+  const std::string frame_4 = "STDIG.INP, line 8 (frame record): frame 4 has ";
+  const struct {
+    std::string_view old, with;
+    const std::vector<DesignRecord>& records;
+    std::string report;
+    std::string_view listed;
+  } cases[] = {
+      // A single report: the braces of frame 3 with Dp 0 and beyond N are skipped without one.
+      {"1 1 2 2 0", "1 2 1 2 0", braces,
+       "MORVA.DSN, frame 2, level 1, brace 1: LEVEL = 1, LOCN = 1; diagonal location record 1 "
+       "does not describe it (LVL = 1, CuNo = 2), so the brace is not checked",
+       "*\nError in Diagonal Lcation\n*"},
+      {"3 3\n", "4 0\n3 3\n", braces,
+       frame_4 + "no record in MORVA.DSN, or is listed after a lower frame\n  8 | 4 0",
+       "FM ID =  2"},
+      {"3 3\n", "4 0\n3 3\n", with_gravity_frame,
+       frame_4 + "no brace record in MORVA.DSN\n  8 | 4 0", "FM ID =  2"},
+  };
   const Workspace workspace;
-  EXPECT_EQ(steelbrace(replaced(input, "1 1 2 2 0", "1 2 1 2 0")).status, 0);
-  EXPECT_THAT(read_file("OUT"), HasSubstr("*\nError in Diagonal Lcation\n*"));
-
-  const auto outcome = steelbrace(replaced(input, "3 3\n", "4 0\n3 3\n"));
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_THAT(outcome.errors, HasSubstr("frame 4 has no record"));
-  EXPECT_THAT(read_file("OUT"), HasSubstr("FM ID =  2"));
+  for (const auto& [old, with, records, report, listed] : cases) {
+    const auto outcome = steelbrace(replaced(input, old, with), records);
+    EXPECT_EQ(outcome.status, 1) << report;
+    EXPECT_EQ(outcome.errors, join("not done: ", report, "\n"));
+    EXPECT_THAT(read_file("OUT"), HasSubstr(listed));
+  }
+  // The listing is as it was: an empty block for the frame without braces.
+  EXPECT_THAT(read_file("OUT"), HasSubstr("FRAME   4  *************************\n\n\n"
+                                          "DIAGONAL LCATION\n   ID  LVL CuNo CbNo   Dp  LRmaj  "
+                                          "LRmir\n\f"));
 }
 
 TEST(Steelbrace, RefusesWhatItCannotCheck) {
@@ -117,6 +143,15 @@ TEST(Steelbrace, RefusesWhatItCannotCheck) {
               HasSubstr("frame 3, level 2, brace 1: MIN I = 0"));
   flat.length = 0;
   EXPECT_THAT(steelbrace(input, {flat}).errors, HasSubstr("LEN = 0"));
+
+  auto of_one_condition = brace(3, 2, 1, 1);
+  of_one_condition.rows = {};
+  of_one_condition.rows.push_back({2});
+  const auto outcome = steelbrace(replaced(input, "2 1\n1 1 2 2 0 0 0\n", ""), {of_one_condition});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("line 2 (design control record): NLD = 2; allowed: at most 1, the load "
+                        "conditions of the analysis\n  2 | 3 2 2 2 3"));
 }
 
 TEST(Steelbrace, AnOverflowIsNoPass) {

@@ -114,6 +114,14 @@ TEST(Steelgirder, RefusesWhatItCannotCheck) {
     EXPECT_THAT(outcome.errors, HasSubstr(report));
   }
   EXPECT_THAT(steelgirder(input, {beam(2, 1, 1, -6)}).errors, HasSubstr("bay 1: LEN = -6"));
+
+  auto of_one_condition = beam(2, 1, 1);
+  of_one_condition.rows = {};
+  of_one_condition.rows.push_back({-12, 12, 6, 12, 12});
+  const auto outcome = steelgirder(replaced(input, "1 1 1\n1 0 0 0 0\n", ""), {of_one_condition});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.errors, HasSubstr("line 2 (design control record): NLD = 2; allowed: at "
+                                        "most 1, the load conditions of the analysis"));
 }
 
 }  // namespace
